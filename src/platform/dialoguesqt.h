@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/dialogues.h"
+
+class QWidget;
+
+// The real boxes, with the program's texts, titles, icons and buttons.
+class DialoguesQt : public Dialogues
+{
+public:
+    explicit DialoguesQt(QWidget *parent = nullptr) : m_parent(parent) {}
+    void fixeParent(QWidget *parent) { m_parent = parent; }
+
+    int message(const QString &texte, int boutons, int icone, const QString &titre) override;
+    QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
+    QString ouvrirFichier(const OptionsFichier &options) override;
+    QString enregistrerFichier(const OptionsFichier &options) override;
+    void bip() override;
+    void pointeurOccupe(bool occupe) override;
+
+private:
+    QWidget *m_parent;
+    bool m_occupe = false;
+};
