@@ -1,0 +1,531 @@
+#include "sheet/feuillenotes.h"
+#include "common/modquabrelis3.h"
+#include "platform/couleursvb.h"
+#include "shell/emplacementsclasse.h"
+#include "shell/vieclasse.h"
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+
+namespace {
+constexpr quint32 FondLibelleMoyenne = 0x00C0FFFF;
+
+struct TextesTrimestre {
+    const char *trimestre;
+    const char *etiquette2;
+    const char *etiquette5;
+};
+constexpr TextesTrimestre kTextesTrimestre[3] = {
+    {"PREMIER TRIMESTRE", "LES  NOTES  ET  LES  APPRECIATIONS  DU  PREMIER  TRIMESTRE",
+     "LES  APPRECIATIONS  DU  PREMIER  TRIMESTRE     "},
+    {"DEUXIEME TRIMESTRE", "LES  NOTES  ET  LES  APPRECIATIONS  DU  DEUXIEME  TRIMESTRE",
+     "LES  APPRECIATIONS  DU  DEUXIEME  TRIMESTRE     "},
+    {"TROISIEME TRIMESTRE", "LES  NOTES  ET  LES  APPRECIATIONS  DU  TROISIEME  TRIMESTRE",
+     "LES  APPRECIATIONS  DU  TROISIEME  TRIMESTRE     "},
+};
+
+const ValeurStockee &slot(EmplacementsClasse::Emplacement e)
+{
+    return Tampon()(e.champ, e.ligne);
+}
+} // namespace
+
+int FeuilleNotes::taille(Controle c)
+{
+    switch (c) {
+    case C::Notes: return 500;
+    case C::Appreciations: return 54;
+    case C::Dates: return 121;
+    case C::Coefficients: return 12;
+    case C::BilanTrimestre: return 45;
+    case C::NombreDeMoyenne: return 14;
+    case C::Trimestre: return 3;
+    case C::Etiquette:
+    case C::LibelleDates: return 6;
+    case C::CheminFichier:
+    case C::Aides:
+    case C::Titre: return 1;
+    default: return 50;
+    }
+}
+
+FeuilleNotes::FeuilleNotes(QObject *parent)
+    : QObject(parent)
+    , m_couleurEntete(couleurEnteteDeChoix(0))
+    , m_couleurQuadrillage(couleurQuadrillageDeChoix(0))
+{
+    for (int c = 0; c < NombreControles; ++c) {
+        m_textes[size_t(c)].resize(taille(Controle(c)));
+        m_lectureSeule[size_t(c)].resize(taille(Controle(c)));
+    }
+    initialiseTextes();
+}
+
+void FeuilleNotes::initialiseTextes()
+{
+    auto met = [this](Controle c, int i, const char *t) { m_textes[size_t(c)][i] = QString::fromUtf8(t); };
+    met(C::Etiquette, 0, "          LES                 ELEVES");
+    met(C::Etiquette, 1, "  LES   MOYENNES");
+    met(C::Etiquette, 2, " LES    NOTES    ET   LES   APPRECIATIONS   DU    PREMIER    TRIMESTRE");
+    met(C::Etiquette, 3, "NOMS");
+    met(C::Etiquette, 4, "PRENOMS");
+    met(C::Etiquette, 5, "   LES   APPRECIATIONS   DU    PREMIER    TRIMESTRE");
+    const char *const dates[6] = {"Intitulés", "Année", "Trim.1", "Trim.2", "Trim.3", "Dates"};
+    for (int i = 0; i < 6; ++i)
+        met(C::LibelleDates, i, dates[i]);
+    met(C::Coefficients, 0, "Coef.");
+    for (int k = 1; k <= 10; ++k)
+        m_textes[size_t(C::Coefficients)][k] = QStringLiteral("Coef.%1").arg(k);
+    met(C::Coefficients, 11, "B./M.");
+    for (int k = 1; k <= 9; ++k)
+        m_textes[size_t(C::Dates)][k - 1] = QStringLiteral("Dev. %1").arg(k);
+    met(C::Dates, 9, "Dev.10");
+    met(C::Trimestre, 1, "PREMIER TRIMESTRE ");
+    met(C::BilanTrimestre, 0, "Moyenne de la classe");
+    met(C::BilanTrimestre, 1, "La meilleure note de la classe");
+    met(C::BilanTrimestre, 2, "La moins bonne note de la classe");
+    met(C::Titre, 0, "Feuille de notes");
+}
+
+void FeuilleNotes::fixeTexte(Controle c, int i, const QString &texte)
+{
+    QString &actuel = m_textes[size_t(c)][i];
+    if (actuel == texte)
+        return;
+    actuel = texte;
+    apresChangement(c, i);
+    emit texteModifie(c, i);
+}
+
+void FeuilleNotes::saisit(Controle c, int i, const QString &texte)
+{
+    // Typing in a name or an appreciation box marks the class modified; the first name does on any change.
+    if (c == C::NomEleve || c == C::Appreciations)
+        FeuilleModifiee = 1;
+    fixeTexte(c, i, texte);
+}
+
+void FeuilleNotes::apresChangement(Controle c, int i)
+{
+    const int t = TrimestreCourant;
+    const bool trimestreMontre = t >= 1 && t <= 3;
+    const QString &v = m_textes[size_t(c)][i];
+    switch (c) {
+    case C::NomEleve:
+        m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneNom(), v);
+        break;
+    case C::PrenomEleve:
+        m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonnePrenom(), v);
+        FeuilleModifiee = 1;
+        break;
+    case C::Notes:
+        if (trimestreMontre)
+            m_grille.fixeTexte(MSGrille::ligneEleve(i % 50), MSGrille::colonneNote(t, i / 50 + 1), v);
+        break;
+    case C::BonusMalus:
+        if (trimestreMontre)
+            m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneBonusMalus(t), v);
+        break;
+    case C::Appreciations:
+        if (trimestreMontre && i < 50)
+            m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneAppreciation(t), v);
+        break;
+    case C::MoyenneTrimestre1:
+    case C::MoyenneTrimestre2:
+    case C::MoyenneTrimestre3:
+        m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneMoyenneTrimestre(int(c) - int(C::MoyenneTrimestre1) + 1), v);
+        break;
+    case C::BilanTrimestre:
+        if (trimestreMontre && i >= 15 && (i - 15) % 3 == 0)
+            m_grille.fixeTexte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(t, (i - 15) / 3 + 1), v);
+        break;
+    default:
+        break;
+    }
+}
+
+void FeuilleNotes::fixeLectureSeule(Controle c, int i, bool oui)
+{
+    if (m_lectureSeule[size_t(c)][i] == oui)
+        return;
+    m_lectureSeule[size_t(c)][i] = oui;
+    emit lectureSeuleModifiee(c, i);
+}
+
+void FeuilleNotes::fixeOption1(bool oui)
+{
+    m_option1 = oui;
+}
+
+QString FeuilleNotes::libelleAfficherBilan() const
+{
+    return m_bilanVisible ? QStringLiteral("&Masquer le bilan de la classe") : QStringLiteral("&Afficher le bilan de la classe");
+}
+
+void FeuilleNotes::donneFocus(Controle c, int i)
+{
+    const Position nouvelle{c, i};
+    if (nouvelle == m_focus)
+        return;
+    const Position ancienne = m_focus;
+    m_focus = nouvelle;
+    sortieFocus(ancienne);
+    entreeFocus(nouvelle);
+    emit focusDemande(c, i);
+}
+
+void FeuilleNotes::sortieFocus(const Position &quitte)
+{
+    switch (quitte.controle) {
+    case C::NomEleve:
+    case C::PrenomEleve:
+    case C::BonusMalus:
+        EffaceSurlignage(quitte.index);
+        break;
+    case C::Appreciations:
+    case C::Notes:
+        if (quitte.controle == C::Notes || quitte.index < 50)
+            EffaceSurlignage(quitte.index % 50);
+        break;
+    default:
+        break;
+    }
+}
+
+void FeuilleNotes::entreeFocus(const Position &entre)
+{
+    switch (entre.controle) {
+    case C::NomEleve:
+    case C::PrenomEleve:
+    case C::BonusMalus:
+        SurligneLigne(entre.index);
+        break;
+    case C::Appreciations:
+    case C::Notes:
+        if (entre.controle == C::Notes || entre.index < 50)
+            SurligneLigne(entre.index % 50);
+        break;
+    default:
+        break;
+    }
+}
+
+void FeuilleNotes::AfficheTrimestreCourant()
+{
+    const int t = TrimestreCourant;
+    if (t >= 1 && t <= 3) {
+        m_trimestreGras = t;
+        const TextesTrimestre &x = kTextesTrimestre[t - 1];
+        fixeTexte(C::Trimestre, 1, QString::fromLatin1(x.trimestre));
+        fixeTexte(C::Etiquette, 2, QString::fromLatin1(x.etiquette2));
+        fixeTexte(C::Etiquette, 5, QString::fromLatin1(x.etiquette5));
+        emit apparenceModifiee();
+    }
+    FeuilleModifiee = 0;
+}
+
+void FeuilleNotes::SurligneLigne(int p)
+{
+    if (p < 0 || p > 49)
+        return;
+    quint32 fond;
+    switch (m_couleurEntete) {
+    case 0x0080C0FF: fond = 0x00C0E0FF; break;
+    case 0x00808080:
+    case 0x00E0E0E0: fond = 0x00E0E0E0; break;
+    case 0x00FF0000:
+    case 0x00808000:
+    case 0x00C0C000: fond = 0x00FFFFC0; break;
+    case 0x00008000: fond = 0x00C0FFC0; break;
+    case 0x000000FF: fond = 0x00C0C0FF; break;
+    case 0x00FF00FF: fond = 0x00FFC0FF; break;
+    default: fond = 0x00C0FFC0; break;
+    }
+    m_surlignage[size_t(p)] = fond;
+    const int t = TrimestreCourant;
+    m_trimestresSurlignes[size_t(p)] = (t >= 1 && t <= 3) ? t : 0;
+    m_ligneSurlignee = p;
+    emit apparenceModifiee();
+}
+
+void FeuilleNotes::EffaceSurlignage(int p)
+{
+    if (p < 0 || p > 49)
+        return;
+    m_surlignage[size_t(p)] = 0;
+    m_trimestresSurlignes[size_t(p)] = 0;
+    emit apparenceModifiee();
+}
+
+void FeuilleNotes::AfficheMasqueBilan()
+{
+    m_bilanVisible = !m_bilanVisible;
+    emit apparenceModifiee();
+}
+
+namespace {
+// The boxes of each lockable part: (control, first index, count), two ranges at most.
+struct Plage {
+    C controle;
+    int debut;
+    int nombre;
+};
+QVector<Plage> boitesDePartie(int partie)
+{
+    if (partie == 0)
+        return {{C::NomEleve, 0, 50}, {C::PrenomEleve, 0, 50}};
+    if (partie >= 1 && partie <= 10)
+        return {{C::Notes, (partie - 1) * 50, 50}};
+    if (partie == 11)
+        return {{C::BonusMalus, 0, 50}};
+    if (partie == 12)
+        return {{C::Appreciations, 0, 50}};
+    if (partie == 13)
+        return {{C::Dates, 0, 10}};
+    if (partie == 14)
+        return {{C::Dates, 15, 10}};
+    return {};
+}
+} // namespace
+
+void FeuilleNotes::VerouillePartie(int partie, int etatCase)
+{
+    FeuilleModifiee = 1;
+    if (etatCase != 0 && etatCase != 1)
+        return;
+    for (const Plage &pl : boitesDePartie(partie))
+        for (int i = pl.debut; i < pl.debut + pl.nombre; ++i)
+            fixeLectureSeule(pl.controle, i, etatCase == 1);
+}
+
+void FeuilleNotes::RendTousModifiables()
+{
+    for (int partie = 0; partie <= 14; ++partie)
+        for (const Plage &pl : boitesDePartie(partie))
+            for (int i = pl.debut; i < pl.debut + pl.nombre; ++i)
+                fixeLectureSeule(pl.controle, i, false);
+}
+
+quint32 FeuilleNotes::couleurEnteteDeChoix(int choix)
+{
+    using CouleursVB::couleurStandard;
+    switch (choix) {
+    case 1: return 0x00E0E0E0;
+    case 2: return couleurStandard(8);
+    case 3: return couleurStandard(9);
+    case 4: return couleurStandard(2);
+    case 5: return couleurStandard(3);
+    case 6: return couleurStandard(12);
+    case 7: return couleurStandard(13);
+    case 8: return 0x00C0E0FF;
+    case 9: return 0x00C0C000;
+    default: return 0x0080C0FF;
+    }
+}
+
+quint32 FeuilleNotes::couleurQuadrillageDeChoix(int choix)
+{
+    using CouleursVB::couleurStandard;
+    static constexpr int kStandard[7] = {0, 8, 9, 2, 3, 12, 13};
+    if (choix >= 1 && choix <= 7)
+        return couleurStandard(kStandard[choix - 1]);
+    if (choix == 8)
+        return 0x0080C0FF;
+    if (choix == 9)
+        return 0x00C0C000;
+    return 0x008080FF;
+}
+
+void FeuilleNotes::ChoisitCouleurEntete(int choix)
+{
+    m_couleurEntete = couleurEnteteDeChoix(choix);
+    if (OptionsApparence(3, 1) == 0) {
+        if (TrimestreCourant >= 1 && TrimestreCourant <= 3)
+            OptionsApparence(1, TrimestreCourant) = qint16(choix);
+    } else {
+        for (int t = 1; t <= 3; ++t)
+            OptionsApparence(1, t) = qint16(choix);
+    }
+    emit apparenceModifiee();
+}
+
+void FeuilleNotes::ChoisitCouleurQuadrillage(int choix)
+{
+    m_couleurQuadrillage = couleurQuadrillageDeChoix(choix);
+    if (OptionsApparence(3, 1) == 0) {
+        if (TrimestreCourant >= 1 && TrimestreCourant <= 3)
+            OptionsApparence(2, TrimestreCourant) = qint16(choix);
+    } else {
+        for (int t = 1; t <= 3; ++t)
+            OptionsApparence(2, t) = qint16(choix);
+    }
+    emit apparenceModifiee();
+}
+
+void FeuilleNotes::ChoisitDureeApparence(int duree)
+{
+    OptionsApparence(3, 1) = qint16(duree ? 1 : 0);
+}
+
+void FeuilleNotes::ChargeGrille()
+{
+    m_grille.ecritEntetes();
+    for (int r = 1; r <= 50; ++r)
+        for (int c = 0; c < MSGrille::NombreColonnes; ++c)
+            m_grille.fixeTexte(r, c, slot(EmplacementsClasse::celluleEleve(r, c)).enTexte());
+    for (int u = 1; u <= 3; ++u)
+        for (int k = 1; k <= 10; ++k)
+            m_grille.fixeTexte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(u, k),
+                               slot(EmplacementsClasse::moyenneDevoir(u, k)).enTexte());
+}
+
+void FeuilleNotes::RestaureVerrouillages()
+{
+    const int b = 15 * (TrimestreCourant - 1);
+    for (int partie = 0; partie <= 14; ++partie)
+        if (PartiesVerrouillees[size_t(b + partie)] == 1)
+            for (const Plage &pl : boitesDePartie(partie))
+                for (int i = pl.debut; i < pl.debut + pl.nombre; ++i)
+                    fixeLectureSeule(pl.controle, i, true);
+}
+
+void FeuilleNotes::ChargeClasse()
+{
+    using namespace EmplacementsClasse;
+    FixeMaximaSeriesMoyennes();
+    if (ChargementDepuisFichier == 0) {
+        if (m_premiereActivation)
+            TrimestreCourant = 1;
+        Tampon().vider();
+        AfficheTrimestreCourant();
+        FeuilleModifiee = 0;
+        return;
+    }
+    // The image was read whole before: a file that cannot be read never reaches the sheet.
+    const int t = TrimestreCourant;
+    fixeTexte(C::CheminFichier, 0, CheminFichierClasse);
+    for (int u = 1; u <= 3; ++u) {
+        OptionsApparence(2, u) = slot(EmplacementsClasse::couleurQuadrillage(u)).enEntier();
+        OptionsApparence(1, u) = slot(EmplacementsClasse::couleurEntete(u)).enEntier();
+        OptionsApparence(3, u) = slot(dureeApparence(u)).enEntier();
+    }
+    const int duree = OptionsApparence(3, 1);
+    const int choixEntete = qBound(0, int(OptionsApparence(1, t)), 9);
+    const int choixQuadrillage = qBound(0, int(OptionsApparence(2, t)), 9);
+    ChoisitCouleurEntete(choixEntete);
+    ChoisitDureeApparence(duree);
+    ChoisitCouleurQuadrillage(choixQuadrillage);
+    ChargeGrille();
+
+    const QString nom = slot(nomClasse()).enTexte();
+    fixeTexte(C::Trimestre, 0, nom);
+    fixeTexte(C::Titre, 0, nom + QStringLiteral(".not"));
+    fixeTexte(C::Trimestre, 2, slot(anneeScolaire()).enTexte());
+    fixeOption1(slot(modeNotation(t)).enBooleen());
+    for (int k = 1; k <= 10; ++k) {
+        const QString coef = slot(coefficient(t, k)).enTexte();
+        fixeTexte(C::Coefficients, k, coef.isEmpty() ? QStringLiteral("Coef.%1").arg(k) : coef);
+    }
+    for (int k = 1; k <= 10; ++k)
+        for (int u = 1; u <= 3; ++u)
+            NoteMaximaleDevoir[size_t((u - 1) * 10 + k - 1)] = slot(noteMaximale(u, k)).enSimple();
+    for (int p = 1; p <= 50; ++p) {
+        fixeTexte(C::NomEleve, p - 1, slot(celluleEleve(p, 0)).enTexte());
+        fixeTexte(C::PrenomEleve, p - 1, slot(celluleEleve(p, 1)).enTexte());
+    }
+    for (int p = 1; p <= 50; ++p)
+        fixeTexte(C::Appreciations, p - 1, slot(celluleEleve(p, MSGrille::colonneAppreciation(t))).enTexte());
+    for (int j = 1; j <= 4; ++j)
+        fixeTexte(C::Appreciations, 49 + j, slot(appreciationClasse(t, j)).enTexte());
+    for (int p = 1; p <= 50; ++p) {
+        for (int u = 1; u <= t; ++u)
+            fixeTexte(moyenneTrimestre(u), p - 1, slot(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u))).enTexte());
+        fixeTexte(C::BonusMalus, p - 1, slot(celluleEleve(p, MSGrille::colonneBonusMalus(t))).enTexte());
+        for (int k = 1; k <= 10; ++k)
+            fixeTexte(C::Notes, indexNote(k, p - 1), slot(celluleEleve(p, MSGrille::colonneNote(t, k))).enTexte());
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const QString titre = slot(titreDevoir(t, k)).enTexte();
+        fixeTexte(C::Dates, k - 1, titre.isEmpty() ? QStringLiteral("Dev.%1").arg(k) : titre);
+        fixeTexte(C::Dates, 14 + k, slot(dateDevoir(t, k)).enTexte());
+    }
+    RestaureVerrouillages();
+    AfficheTrimestreCourant();
+    FeuilleModifiee = 0;
+}
+
+void FeuilleNotes::PrepareChangementTrimestre()
+{
+    if (!texte(C::Trimestre, 0).isEmpty()) {
+        ChargementDepuisFichier = 1;
+        return;
+    }
+    for (int i = 0; i < 500; ++i)
+        if (!texte(C::Notes, i).isEmpty())
+            fixeTexte(C::Notes, i, QString());
+}
+
+int FeuilleNotes::NombreEleves() const
+{
+    int n = 0;
+    for (int p = 0; p < 50; ++p) {
+        const QString &nom = texte(C::NomEleve, p);
+        if (!nom.isEmpty() && nom != QStringLiteral("Elève"))
+            ++n;
+    }
+    return n;
+}
+
+void FeuilleNotes::Activation()
+{
+    if (texte(C::Trimestre, 2).isEmpty())
+        fixeTexte(C::Trimestre, 2, AnneeScolaire);
+    if (m_premiereActivation) {
+        // The recomputation that the walk through the first row's boxes set off, then the focus
+        // left where the walk leaves it.
+        for (int k = 1; k <= 10; ++k)
+            donneFocus(C::Notes, indexNote(k, 0));
+        donneFocus(C::BonusMalus, 0);
+        donneFocus(C::Dates, 0);
+    }
+    m_premiereActivation = false;
+}
+
+void FeuilleNotes::EcritDansTampon(const QString &nom)
+{
+    using namespace EmplacementsClasse;
+    TamponClasse &b = Tampon();
+    auto met = [&b](Emplacement e, const ValeurStockee &v) { b(e.champ, e.ligne) = v; };
+    auto texteDe = [](const QString &s) { return ValeurStockee::texte(s); };
+    const int t = TrimestreCourant;
+    met(marqueur(), texteDe(QString::fromLatin1(Marqueur)));
+    met(nomClasse(), texteDe(nom));
+    met(anneeScolaire(), texteDe(texte(C::Trimestre, 2)));
+    met(modeNotation(t), ValeurStockee::booleen(m_option1));
+    met(EmplacementsClasse::couleurQuadrillage(t), ValeurStockee::entier(OptionsApparence(2, t)));
+    met(EmplacementsClasse::couleurEntete(t), ValeurStockee::entier(OptionsApparence(1, t)));
+    for (int u = 1; u <= 3; ++u)
+        met(dureeApparence(u), ValeurStockee::entier(OptionsApparence(3, u)));
+    for (int k = 1; k <= 10; ++k) {
+        met(coefficient(t, k), texteDe(texte(C::Coefficients, k)));
+        met(noteMaximale(t, k), ValeurStockee::simple(NoteMaximaleDevoir[size_t((t - 1) * 10 + k - 1)]));
+    }
+    for (int k = 1; k <= 10; ++k) {
+        met(titreDevoir(t, k), texteDe(texte(C::Dates, k - 1)));
+        met(dateDevoir(t, k), texteDe(texte(C::Dates, 14 + k)));
+    }
+    for (int p = 1; p <= 50; ++p) {
+        met(celluleEleve(p, 0), texteDe(texte(C::NomEleve, p - 1)));
+        met(celluleEleve(p, 1), texteDe(texte(C::PrenomEleve, p - 1)));
+        for (int u = 1; u <= t; ++u)
+            met(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u)), texteDe(texte(moyenneTrimestre(u), p - 1)));
+    }
+    // Marks, bonus or malus and appreciations of all three terms, and the identity fields, from the grid.
+    for (int p = 1; p <= 50; ++p)
+        for (int c = 5; c <= 60; ++c)
+            met(celluleEleve(p, c), texteDe(m_grille.texte(p, c)));
+    for (int k = 1; k <= 10; ++k)
+        met(moyenneDevoir(t, k), texteDe(m_grille.texte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(t, k))));
+    for (int j = 1; j <= 4; ++j)
+        met(appreciationClasse(t, j), texteDe(texte(C::Appreciations, 49 + j)));
+}

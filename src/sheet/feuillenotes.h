@@ -1,0 +1,141 @@
+#pragma once
+#include "sheet/msgrille.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <array>
+
+// The grade sheet of the open class without its window: the texts of every box and label of the
+// shown term, their locks, highlights and colours, and the class grid. Setting a text runs the
+// change processing of that box at once (write-through into the grid and what follows), whether
+// the teacher typed it or the program set it; the window only mirrors this and reports typing,
+// clicks and focus moves back.
+class FeuilleNotes : public QObject
+{
+    Q_OBJECT
+public:
+    // The sheet's control arrays, by the names the windows know them under.
+    enum class Controle {
+        NomEleve,          // txtNomEleve 0..49
+        PrenomEleve,       // txtPrenomEleve 0..49
+        Notes,             // txtNotes 0..499: (k - 1) * 50 + p
+        BonusMalus,        // txtBonusMalus 0..49
+        Appreciations,     // txtAppreciations 0..49 pupils, 50..53 the class lines
+        Dates,             // txtDates 0..9 titles, 15..24 dates, 110 and 120 the boxes over bonus/malus
+        Coefficients,      // lblCoefficients 0..11
+        MoyenneTrimestre1, // lblMoyenneTrimestre1 0..49
+        MoyenneTrimestre2,
+        MoyenneTrimestre3,
+        MoyenneAnnuelle,   // lblMoyenneAnnuelle 0..49
+        BilanTrimestre,    // lblBilanTrimestre 0..44
+        NombreDeMoyenne,   // lblNombreDeMoyenne 0..13
+        Trimestre,         // lblTrimestre 0 class name, 1 term heading, 2 school year
+        Etiquette,         // lblEtiquette 0..5
+        LibelleDates,      // lblDates 0..5
+        CheminFichier,     // lblCheminFichier (hidden)
+        Aides,             // txtAides, the help line
+        Titre,             // the window's caption
+    };
+    static constexpr int NombreControles = int(Controle::Titre) + 1;
+    static int taille(Controle c);
+    static Controle moyenneTrimestre(int t) { return Controle(int(Controle::MoyenneTrimestre1) + t - 1); }
+    static int indexNote(int k, int p) { return (k - 1) * 50 + p; }
+
+    inline static const QString TitreSansFichier = QStringLiteral("Feuille de notes");
+
+    explicit FeuilleNotes(QObject *parent = nullptr);
+
+    const QString &texte(Controle c, int i = 0) const { return m_textes[int(c)][i]; }
+    // Set by the program or typed: runs the box's change processing when the text changes.
+    void fixeTexte(Controle c, int i, const QString &texte);
+    // Typed by the teacher in a box: marks the class modified where typing does, then as above.
+    void saisit(Controle c, int i, const QString &texte);
+
+    bool lectureSeule(Controle c, int i) const { return m_lectureSeule[int(c)][i]; }
+    void fixeLectureSeule(Controle c, int i, bool oui);
+
+    bool option1() const { return m_option1; } // grading mode of the shown term: all marks on 20
+    void fixeOption1(bool oui);
+
+    MSGrille &grille() { return m_grille; }
+    const MSGrille &grille() const { return m_grille; }
+
+    // Looks: the highlight of a row, the header and grid colours (&H00BBGGRR), the bold term column.
+    quint32 fondSurlignage(int p) const { return m_surlignage[size_t(p)]; } // 0: not highlighted
+    int trimestresSurlignes(int p) const { return m_trimestresSurlignes[size_t(p)]; }
+    quint32 couleurEntete() const { return m_couleurEntete; }
+    quint32 couleurQuadrillage() const { return m_couleurQuadrillage; }
+    int trimestreEnGras() const { return m_trimestreGras; }
+    bool bilanVisible() const { return m_bilanVisible; }
+    QString libelleAfficherBilan() const;
+    int ligneSurlignee() const { return m_ligneSurlignee; }
+
+    // Focus: the box that has it. A move runs the leave handling of the box left, then the entry
+    // handling of the box entered, once; asking for the box that has it does nothing.
+    struct Position {
+        Controle controle = Controle::Dates;
+        int index = 0;
+        bool operator==(const Position &) const = default;
+    };
+    Position focus() const { return m_focus; }
+    void donneFocus(Controle c, int i);
+
+    // Display helpers of the sheet.
+    void AfficheTrimestreCourant();
+    void SurligneLigne(int p);
+    void EffaceSurlignage(int p);
+    void AfficheMasqueBilan();
+    // Locks or unlocks a part as its lock check box says: 1 locks, 0 unlocks, 2 changes nothing.
+    void VerouillePartie(int partie, int etatCase);
+    void RendTousModifiables();
+    // Colour choices of the options window: header and grid colour 0..9, duration 0..1.
+    void ChoisitCouleurEntete(int choix);
+    void ChoisitCouleurQuadrillage(int choix);
+    void ChoisitDureeApparence(int duree);
+    static quint32 couleurEnteteDeChoix(int choix);
+    static quint32 couleurQuadrillageDeChoix(int choix);
+
+    // The class on the sheet.
+    // From memory: a new class, or the image read from the class file into modQuabrelis3's state.
+    void ChargeClasse();
+    void ChargeGrille();
+    void RestaureVerrouillages();
+    void PrepareChangementTrimestre();
+    // The first activation: headings of a new class, the walk's recomputation, the pupil count.
+    void Activation();
+    int NombreEleves() const;
+    bool premiereActivation() const { return m_premiereActivation; }
+
+    // Overlays what the sheet shows onto the class's table, as a save writes it.
+    void EcritDansTampon(const QString &nomClasse);
+
+signals:
+    void texteModifie(FeuilleNotes::Controle c, int index);
+    void lectureSeuleModifiee(FeuilleNotes::Controle c, int index);
+    void apparenceModifiee(); // highlight, colours, bold column, summary frames
+    void focusDemande(FeuilleNotes::Controle c, int index);
+
+protected:
+    // Change processing of one box, after its text changed.
+    virtual void apresChangement(Controle c, int i);
+    virtual void sortieFocus(const Position &quitte);
+    virtual void entreeFocus(const Position &entre);
+
+private:
+    void initialiseTextes();
+
+    std::array<QVector<QString>, NombreControles> m_textes;
+    std::array<QVector<bool>, NombreControles> m_lectureSeule;
+    MSGrille m_grille;
+    bool m_option1 = false;
+    std::array<quint32, 50> m_surlignage{};
+    std::array<int, 50> m_trimestresSurlignes{};
+    quint32 m_couleurEntete;
+    quint32 m_couleurQuadrillage;
+    int m_trimestreGras = 0;
+    bool m_bilanVisible = false;
+    int m_ligneSurlignee = 0;
+    bool m_premiereActivation = true;
+    Position m_focus;
+};

@@ -1,0 +1,376 @@
+#include "shell/vieclasse.h"
+#include "common/modquabrelis3.h"
+#include "common/nombres.h"
+#include "platform/dialogues.h"
+#include "sheet/feuillenotes.h"
+#include "shell/fichierclasse.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace modQuabrelis3 {
+
+QString CheminFichierClasse;
+QString CheminEnregistrement;
+QString TitreFichierClasse;
+QString NomClasse;
+QString ChoixTrimestreAnnule = QStringLiteral("non");
+qint16 ReponseEnregistrer = 0;
+qint16 ChargementDepuisFichier = 0;
+
+namespace {
+
+FenetresClasse *g_fenetres = nullptr;
+std::unique_ptr<FeuilleNotes> g_feuille;
+QString g_nomFichierDialogue; // the file dialogs remember the last name chosen
+
+using C = FeuilleNotes::Controle;
+
+Dialogues &boites()
+{
+    return Plateforme::dialogues();
+}
+
+// Without windows (a test that gives none), the class still lives; nothing is shown.
+class SansFenetres : public FenetresClasse
+{
+public:
+    int choisitTrimestre() override { return 1; }
+    void afficheFeuille(FeuilleNotes &) override {}
+    void fermeFeuille() override {}
+    void boutonsClasse(bool) override {}
+    void quitteProgramme() override {}
+};
+
+FenetresClasse &fenetres()
+{
+    static SansFenetres aucune;
+    return g_fenetres ? *g_fenetres : aucune;
+}
+
+// The save prompt of a close, a quit or a term switch: false when the command must stop.
+bool DemandeEnregistrement()
+{
+    const QString titre = QStringLiteral("Quabrelis-(") + g_feuille->texte(C::Titre) + u')';
+    ReponseEnregistrer = qint16(boites().message(QuestionEnregistrer, Dialogues::OuiNonAnnuler, Dialogues::SansIcone, titre));
+    if (ReponseEnregistrer == Dialogues::Oui) {
+        // A save that did not happen keeps the class: it stops like "Annuler".
+        if (!EnregistrerClasse()) {
+            ReponseEnregistrer = Dialogues::Annuler;
+            return false;
+        }
+        return true;
+    }
+    return ReponseEnregistrer == Dialogues::Non;
+}
+
+void AppliqueImage(const DonneesFichierClasse &d)
+{
+    Tampon() = d.tampon;
+    ArrondiMoyenne = d.arrondis;
+    std::copy(d.verrous.begin(), d.verrous.end(), PartiesVerrouillees.begin());
+}
+
+// Reads the class file whole; nothing of it is used when it cannot be read.
+bool LitImage(std::unique_ptr<DonneesFichierClasse> &d)
+{
+    d = std::make_unique<DonneesFichierClasse>();
+    if (FichierClasse::charge(CheminFichierClasse, *d))
+        return true;
+    boites().message(MessageLectureImpossible, Dialogues::OK);
+    return false;
+}
+
+void MontreFeuille()
+{
+    fenetres().afficheFeuille(*g_feuille);
+    g_feuille->Activation();
+    fenetres().boutonsClasse(true);
+    boites().pointeurOccupe(false);
+}
+
+void FinChangementTrimestre()
+{
+    // What the walk through the first row's boxes recomputed, then the focus on the first title.
+    g_feuille->Activation();
+    g_feuille->donneFocus(C::Dates, 0);
+}
+
+} // namespace
+
+TamponClasse &Tampon()
+{
+    static auto *tampon = new TamponClasse();
+    return *tampon;
+}
+
+void installeFenetres(FenetresClasse *f)
+{
+    g_fenetres = f;
+}
+
+FeuilleNotes *Feuille()
+{
+    return g_feuille.get();
+}
+
+bool FermerClasse()
+{
+    if (g_feuille && FeuilleModifiee == 1) {
+        if (!DemandeEnregistrement())
+            return false;
+    } else {
+        ReponseEnregistrer = 0;
+    }
+    fenetres().boutonsClasse(false);
+    if (g_feuille) {
+        fenetres().fermeFeuille();
+        g_feuille.reset();
+    }
+    FeuilleModifiee = 0;
+    return true;
+}
+
+bool OuvrirClasse()
+{
+    ChoixTrimestreAnnule = QStringLiteral("non");
+    Dialogues::OptionsFichier o;
+    o.dossierInitial = DossierClasses();
+    o.nomFichier = g_nomFichierDialogue;
+    const QString chemin = boites().ouvrirFichier(o);
+    if (chemin.isEmpty())
+        return false;
+    CheminFichierClasse = chemin;
+    g_nomFichierDialogue = QFileInfo(chemin).fileName();
+    const QFileInfo info(chemin);
+    if (!info.isFile())
+        return false;
+    if (info.size() == 0) {
+        boites().message(QStringLiteral("Il n'y a pas de fichier enregistrer"), Dialogues::OK, Dialogues::Information,
+                         QStringLiteral("Quabrelis-  Information"));
+        g_nomFichierDialogue.clear();
+        return false;
+    }
+    const int trimestre = fenetres().choisitTrimestre();
+    if (trimestre < 1 || trimestre > 3) {
+        ChoixTrimestreAnnule = QStringLiteral("oui");
+        boites().pointeurOccupe(false);
+        return false;
+    }
+    TrimestreCourant = qint16(trimestre);
+    boites().pointeurOccupe(true);
+    // A file that cannot be read opens nothing: no half-filled sheet that a save could write back.
+    std::unique_ptr<DonneesFichierClasse> image;
+    if (!LitImage(image)) {
+        boites().pointeurOccupe(false);
+        return false;
+    }
+    // Another class: nothing of the one before stays, not even the locks the file does not carry.
+    ReinitialiseClasse();
+    AppliqueImage(*image);
+    g_feuille = std::make_unique<FeuilleNotes>();
+    g_feuille->ChargeClasse();
+    MontreFeuille();
+    return true;
+}
+
+bool CommandeOuvrir()
+{
+    if (!FermerClasse())
+        return false;
+    ChargementDepuisFichier = 1;
+    TrimestreCourant = 0;
+    return OuvrirClasse();
+}
+
+bool CommandeNouvelleClasse()
+{
+    if (!FermerClasse())
+        return false;
+    ReinitialiseClasse();
+    boites().pointeurOccupe(true);
+    ChargementDepuisFichier = 0;
+    CheminFichierClasse.clear();
+    CheminEnregistrement.clear();
+    g_feuille = std::make_unique<FeuilleNotes>();
+    g_feuille->ChargeClasse();
+    MontreFeuille();
+    return true;
+}
+
+bool EnregistrerClasse()
+{
+    if (!g_feuille)
+        return false;
+    const QString chemin = g_feuille->texte(C::CheminFichier);
+    if (!chemin.isEmpty())
+        CheminEnregistrement = chemin;
+    const QString titre = g_feuille->texte(C::Titre);
+    if (titre == FeuilleNotes::TitreSansFichier)
+        return EnregistrerClasseSous();
+    TitreFichierClasse = titre;
+    NomClasse = titre.section(u'.', 0, 0);
+    return EcritFichierClasse();
+}
+
+bool EnregistrerClasseSous()
+{
+    if (!g_feuille)
+        return false;
+    Dialogues::OptionsFichier o;
+    o.dossierInitial = DossierClasses();
+    o.nomFichier = g_nomFichierDialogue;
+    const QString choisi = boites().enregistrerFichier(o);
+    if (choisi.isEmpty())
+        return false;
+    g_nomFichierDialogue = QFileInfo(choisi).fileName();
+
+    // A save that fails leaves the class where it was.
+    const QString ancienChemin = CheminFichierClasse, ancienEnregistrement = CheminEnregistrement;
+    const QString ancienTitre = TitreFichierClasse, ancienNom = NomClasse;
+    CheminEnregistrement = choisi;
+    TitreFichierClasse = QFileInfo(choisi).fileName();
+    if (!TitreFichierClasse.endsWith(QStringLiteral(".not"))) {
+        CheminEnregistrement += QStringLiteral(".not");
+        TitreFichierClasse += QStringLiteral(".not");
+    }
+    CheminFichierClasse = CheminEnregistrement;
+    NomClasse = TitreFichierClasse.section(u'.', 0, 0);
+    if (!EcritFichierClasse()) {
+        CheminFichierClasse = ancienChemin;
+        CheminEnregistrement = ancienEnregistrement;
+        TitreFichierClasse = ancienTitre;
+        NomClasse = ancienNom;
+        return false;
+    }
+    g_feuille->fixeTexte(C::CheminFichier, 0, CheminEnregistrement);
+    return true;
+}
+
+bool EcritFichierClasse()
+{
+    boites().pointeurOccupe(true);
+    // The table of the open class as loaded or last saved: the terms not shown keep their own
+    // settings, never those of a file that a save as overwrites.
+    const TamponClasse avant = Tampon();
+    g_feuille->EcritDansTampon(NomClasse);
+    DonneesFichierClasse d;
+    d.tampon = Tampon();
+    d.arrondis = ArrondiMoyenne;
+    std::copy_n(PartiesVerrouillees.begin(), FichierClasse::NombreVerrousStockes, d.verrous.begin());
+    QString erreur;
+    if (!FichierClasse::enregistre(CheminEnregistrement, d, &erreur)) {
+        Tampon() = avant;
+        boites().pointeurOccupe(false);
+        boites().message(MessageEcritureImpossible, Dialogues::OK, Dialogues::Critique, QStringLiteral("Quabrelis"));
+        return false;
+    }
+    g_feuille->fixeTexte(C::Trimestre, 0, NomClasse);
+    g_feuille->fixeTexte(C::Titre, 0, TitreFichierClasse);
+    FeuilleModifiee = 0;
+    boites().pointeurOccupe(false);
+    return true;
+}
+
+bool LitFichierClasse()
+{
+    std::unique_ptr<DonneesFichierClasse> image;
+    if (!LitImage(image))
+        return false;
+    AppliqueImage(*image);
+    return true;
+}
+
+namespace {
+// Reads the file of a class that has one before anything on the sheet is cleared.
+bool ImageAvantRechargement(std::unique_ptr<DonneesFichierClasse> &image)
+{
+    if (g_feuille->texte(C::Trimestre, 0).isEmpty())
+        return true;
+    return LitImage(image);
+}
+} // namespace
+
+void AvantChangementTrimestre(int trim)
+{
+    if (!g_feuille)
+        return;
+    g_feuille->EffaceSurlignage(g_feuille->ligneSurlignee());
+    g_feuille->donneFocus(C::Dates, 0);
+    const qint16 modifieeAvant = FeuilleModifiee;
+    if (FeuilleModifiee == 1) {
+        if (!DemandeEnregistrement())
+            return;
+        if (ReponseEnregistrer == Dialogues::Non)
+            FeuilleModifiee = 0;
+    }
+    std::unique_ptr<DonneesFichierClasse> image;
+    if (!ImageAvantRechargement(image)) {
+        // Nothing was reloaded: what "Non" was about to drop is still on the sheet.
+        if (ReponseEnregistrer == Dialogues::Non)
+            FeuilleModifiee = modifieeAvant;
+        return;
+    }
+    for (int p = 0; p < 50; ++p)
+        for (int t = 1; t <= 3; ++t)
+            g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(t), p, QString());
+    for (int i = 9; i <= 44; ++i)
+        g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
+    g_feuille->PrepareChangementTrimestre();
+    g_feuille->RendTousModifiables();
+    TrimestreCourant = qint16(trim);
+    g_feuille->AfficheTrimestreCourant();
+    if (image)
+        AppliqueImage(*image);
+    g_feuille->ChargeClasse();
+    FinChangementTrimestre();
+}
+
+void ChangementTrimestreMenu()
+{
+    if (!g_feuille)
+        return;
+    const QString reponse = boites().saisie(QStringLiteral("Choisissez un trimestre (1,2 ou 3)"),
+                                            QStringLiteral("Quabrelis-  Changement de trimestre"));
+    const auto v = Nombres::valeur(reponse);
+    if (!v)
+        return;
+    const double trim = Nombres::arrondi(*v, 0);
+    if (trim != 1.0 && trim != 2.0 && trim != 3.0)
+        return;
+    std::unique_ptr<DonneesFichierClasse> image;
+    if (!ImageAvantRechargement(image))
+        return;
+    g_feuille->PrepareChangementTrimestre();
+    boites().pointeurOccupe(true);
+    g_feuille->RendTousModifiables();
+    TrimestreCourant = qint16(trim);
+    g_feuille->AfficheTrimestreCourant();
+    if (ChargementDepuisFichier != 0) {
+        for (int p = 0; p < 50; ++p) {
+            g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(2), p, QString());
+            g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(3), p, QString());
+        }
+        for (int i = 9; i <= 44; ++i)
+            g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
+        if (image)
+            AppliqueImage(*image);
+        g_feuille->ChargeClasse();
+        FinChangementTrimestre();
+    }
+    boites().pointeurOccupe(false);
+}
+
+void ProcedureQuitter()
+{
+    if (g_feuille && FeuilleModifiee == 1 && !DemandeEnregistrement())
+        return;
+    fenetres().quitteProgramme();
+}
+
+bool FermetureParUtilisateur()
+{
+    return FermerClasse();
+}
+
+} // namespace modQuabrelis3
