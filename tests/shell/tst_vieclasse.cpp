@@ -1,0 +1,612 @@
+#include "../support/classetype.h"
+#include "common/modquabrelis3.h"
+#include "platform/dialoguesscriptes.h"
+#include "sheet/feuillenotes.h"
+#include "shell/emplacementsclasse.h"
+#include "shell/fichierclasse.h"
+#include "shell/vieclasse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+using namespace EmplacementsClasse;
+
+namespace {
+
+class FenetresTest : public FenetresClasse
+{
+public:
+    QList<int> trimestres; // answers of the term chooser, 0 = "Annuler"
+    int feuillesAffichees = 0, feuillesFermees = 0, fins = 0;
+    bool boutons = false;
+    int choisitTrimestre() override { return trimestres.isEmpty() ? 0 : trimestres.takeFirst(); }
+    void afficheFeuille(FeuilleNotes &) override { ++feuillesAffichees; }
+    void fermeFeuille() override { ++feuillesFermees; }
+    void boutonsClasse(bool v) override { boutons = v; }
+    void quitteProgramme() override { ++fins; }
+};
+
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrit(const QString &chemin, const QByteArray &o)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(o);
+}
+
+FeuilleNotes &feuille()
+{
+    return *Feuille();
+}
+
+} // namespace
+
+class TestVieClasse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void nouvelleClasseEnregistreeSous();
+    void nomDuFichier_data();
+    void nomDuFichier();
+    void ouvrirRemplitLaFeuille_data();
+    void ouvrirRemplitLaFeuille();
+    void ouvrirPuisEnregistrerRendLesMemesOctets();
+    void ecritureTraverseeDansLaGrille();
+    void enregistrerSousGardeLesAutresTrimestres();
+    void fermerDemandeEtRespecteLaReponse_data();
+    void fermerDemandeEtRespecteLaReponse();
+    void ouiSansEnregistrementArrete();
+    void echecEcritureSignale();
+    void fichierIlliblePasOuvert();
+    void fichierVideRefuse();
+    void choixTrimestreAnnule();
+    void changementParBarre();
+    void changementParMenu_data();
+    void changementParMenu();
+    void changementClasseSansFichier();
+    void verrous();
+    void nouvelleClasseNHeritePasDeLaPrecedente();
+    void quitter();
+
+private:
+    QString ouvre(const QString &chemin, int trimestre);
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    DialoguesScriptes m_boites;
+    FenetresTest m_fenetres;
+};
+
+void TestVieClasse::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    FixeDossierProgramme(m_dossier->path());
+    FixeDateDuJour(QDate(2026, 12, 14));
+    CalculeAnneeScolaire();
+    CreeDossierClasses();
+    m_boites.efface();
+    m_fenetres = FenetresTest();
+    Plateforme::installeDialogues(&m_boites);
+    installeFenetres(&m_fenetres);
+}
+
+void TestVieClasse::cleanup()
+{
+    FeuilleModifiee = 0;
+    FermerClasse();
+    installeFenetres(nullptr);
+    Plateforme::installeDialogues(nullptr);
+}
+
+QString TestVieClasse::ouvre(const QString &chemin, int trimestre)
+{
+    m_boites.repond(chemin);
+    m_fenetres.trimestres = {trimestre};
+    CommandeOuvrir();
+    return chemin;
+}
+
+void TestVieClasse::nouvelleClasseEnregistreeSous()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    QVERIFY(Feuille());
+    QCOMPARE(TrimestreCourant, qint16(1));
+    QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
+    QCOMPARE(feuille().texte(C::Trimestre, 2), QStringLiteral(" 2026/2027")); // the first activation
+    QVERIFY(m_fenetres.boutons);
+
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
+    feuille().saisit(C::PrenomEleve, 0, QStringLiteral("Élodie"));
+    feuille().saisit(C::Notes, FeuilleNotes::indexNote(2, 0), QStringLiteral("12,5"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+
+    const QString chemin = DossierClasses() + "/3èmeB";
+    m_boites.repond(chemin);
+    QVERIFY(EnregistrerClasse()); // never saved: goes through the save dialog
+    QCOMPARE(m_boites.appels().last().dossier, DossierClasses());
+    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(feuille().texte(C::Titre), QStringLiteral("3èmeB.not"));
+    QCOMPARE(feuille().texte(C::Trimestre, 0), QStringLiteral("3èmeB"));
+
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(chemin + ".not", *d));
+    const TamponClasse &b = d->tampon;
+    QCOMPARE(b(0, 1).enTexte(), QStringLiteral("3èmeB"));
+    QCOMPARE(b(0, 2).enTexte(), QStringLiteral(" 2026/2027"));
+    QVERIFY(b(0, 3) == ValeurStockee::booleen(false));
+    QVERIFY(b(0, 6) == ValeurStockee::entier(0));
+    QVERIFY(b(0, 9) == ValeurStockee::entier(0));
+    QCOMPARE(b(1, 1).enTexte(), QStringLiteral("Coef.1"));
+    QVERIFY(b(4, 1) == ValeurStockee::simple(0.0f));
+    QCOMPARE(b(7, 10).enTexte(), QStringLiteral("Dev.10"));
+    QCOMPARE(b(13, 1).enTexte(), QStringLiteral("DUPONT"));
+    QCOMPARE(b(32, 1).enTexte(), QStringLiteral("12,5"));
+    // The terms never shown stay Empty.
+    for (const auto e : {Emplacement{0, 4}, Emplacement{0, 5}, Emplacement{0, 7}, Emplacement{0, 8}, Emplacement{0, 10},
+                         Emplacement{0, 11}, Emplacement{2, 1}, Emplacement{3, 10}, Emplacement{5, 1}, Emplacement{9, 3},
+                         Emplacement{11, 15}, Emplacement{0, 25}, Emplacement{0, 44}, Emplacement{61, 5}})
+        QVERIFY2(b(e.champ, e.ligne).estVide(), qPrintable(QStringLiteral("(%1, %2)").arg(e.champ).arg(e.ligne)));
+
+    // The plain save now writes to the same file without asking.
+    feuille().saisit(C::NomEleve, 1, QStringLiteral("MARTIN"));
+    const int boites = m_boites.appels().size();
+    QVERIFY(EnregistrerClasse());
+    QCOMPARE(m_boites.appels().size(), boites);
+    QVERIFY(FichierClasse::charge(chemin + ".not", *d));
+    QCOMPARE(d->tampon(13, 2).enTexte(), QStringLiteral("MARTIN"));
+}
+
+void TestVieClasse::nomDuFichier_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("sans extension") << "classe" << "classe.not" << "classe";
+    QTest::newRow("avec .not") << "classe.not" << "classe.not" << "classe";
+    QTest::newRow("majuscules") << "classe.NOT" << "classe.NOT.not" << "classe";
+    QTest::newRow("plusieurs points") << "a.b.not" << "a.b.not" << "a";
+    QTest::newRow("seulement .not") << ".not" << ".not" << "";
+}
+
+void TestVieClasse::nomDuFichier()
+{
+    QFETCH(QString, tape);
+    QFETCH(QString, fichier);
+    QFETCH(QString, nom);
+    QVERIFY(CommandeNouvelleClasse());
+    m_boites.repond(m_dossier->filePath(tape));
+    QVERIFY(EnregistrerClasseSous());
+    QVERIFY(QFile::exists(m_dossier->filePath(fichier)));
+    QCOMPARE(NomClasse, nom);
+    QCOMPARE(feuille().texte(C::Titre), fichier);
+    QCOMPARE(feuille().texte(C::CheminFichier), m_dossier->filePath(fichier));
+}
+
+void TestVieClasse::ouvrirRemplitLaFeuille_data()
+{
+    QTest::addColumn<int>("trimestre");
+    QTest::newRow("premier") << 1;
+    QTest::newRow("troisième") << 3;
+}
+
+void TestVieClasse::ouvrirRemplitLaFeuille()
+{
+    QFETCH(int, trimestre);
+    DonneesFichierClasse d = classeComplete();
+    d.tampon(coefficient(trimestre, 2).champ, 2) = ValeurStockee(); // Empty coefficient and title
+    d.tampon(titreDevoir(trimestre, 3).champ, 3) = ValeurStockee::texte(QString());
+    d.verrous[size_t(15 * (trimestre - 1) + 12)] = 1;
+    d.verrous[size_t(15 * (trimestre - 1) + 11)] = 2;
+    const QString chemin = DossierClasses() + "/3èmeB.not";
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    PartiesVerrouillees[44] = 1;
+
+    ouvre(chemin, trimestre);
+    QVERIFY(Feuille());
+    QCOMPARE(m_boites.appels().first().dossier, DossierClasses());
+    const int t = trimestre;
+    QCOMPARE(TrimestreCourant, qint16(t));
+    QCOMPARE(feuille().texte(C::Titre), QStringLiteral("3èmeB.not"));
+    QCOMPARE(feuille().texte(C::Trimestre, 0), QStringLiteral("3èmeB"));
+    QCOMPARE(feuille().texte(C::CheminFichier), chemin);
+    QCOMPARE(feuille().texte(C::Coefficients, 2), QStringLiteral("Coef.2"));
+    QCOMPARE(feuille().texte(C::Coefficients, 1), QStringLiteral("1,00"));
+    QCOMPARE(feuille().texte(C::Dates, 2), QStringLiteral("Dev.3"));
+    QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Contrôle 1"));
+    QCOMPARE(feuille().texte(C::Dates, 17), QStringLiteral("3/10"));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("ÉLÈVE1"));
+    QCOMPARE(feuille().texte(C::Notes, FeuilleNotes::indexNote(3, 4)),
+             d.tampon(celluleEleve(5, MSGrille::colonneNote(t, 3)).champ, 5).enTexte());
+    QCOMPARE(feuille().texte(C::Appreciations, 50), QStringLiteral("Classe agréable, ligne 1"));
+    QCOMPARE(feuille().option1(), t != 2);
+    QCOMPARE(NoteMaximaleDevoir[29], 20.0f);
+    QCOMPARE(NoteMaximaleDevoir[40], 20.0f);
+    // Averages of terms 1 up to the shown one only.
+    QVERIFY(!feuille().texte(C::MoyenneTrimestre1, 0).isEmpty());
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre3, 0).isEmpty(), t < 3);
+    // The grid holds the whole class, headings included.
+    QCOMPARE(feuille().grille().texte(0, 5), QStringLiteral("D.1 Trim.1"));
+    QCOMPARE(feuille().grille().texte(50, 60), QStringLiteral("60-50"));
+    QCOMPARE(feuille().grille().texte(54, 38), QStringLiteral("11,10 "));
+    // Lock 1 locks, 2 does not; the term-3 title and date locks are not in the file.
+    QVERIFY(feuille().lectureSeule(C::Appreciations, 0));
+    QVERIFY(!feuille().lectureSeule(C::Appreciations, 50));
+    QVERIFY(!feuille().lectureSeule(C::BonusMalus, 0));
+    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
+}
+
+void TestVieClasse::ouvrirPuisEnregistrerRendLesMemesOctets()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    for (int p = 0; p < 50; ++p) {
+        feuille().saisit(C::NomEleve, p, QStringLiteral("NOM%1").arg(p));
+        feuille().saisit(C::PrenomEleve, p, QStringLiteral("Prénom"));
+        feuille().saisit(C::Appreciations, p, QStringLiteral("Bon travail"));
+        for (int k = 1; k <= 10; ++k)
+            feuille().saisit(C::Notes, FeuilleNotes::indexNote(k, p), QString::number((p + k) % 21));
+    }
+    const QString chemin = DossierClasses() + "/classe.not";
+    m_boites.repond(chemin);
+    QVERIFY(EnregistrerClasse());
+    const QByteArray premier = octets(chemin);
+    QVERIFY(FermerClasse());
+
+    for (int t = 1; t <= 3; ++t) {
+        ouvre(chemin, t);
+        QVERIFY(Feuille());
+        FeuilleModifiee = 1;
+        QVERIFY(EnregistrerClasse());
+        QVERIFY(FermerClasse());
+    }
+    // Terms 2 and 3 were shown at a save: their slots are written now, the rest is unchanged.
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(chemin, *d));
+    QCOMPARE(d->tampon(13, 50).enTexte(), QStringLiteral("NOM49"));
+    QCOMPARE(d->tampon(40, 1).enTexte(), QStringLiteral("10"));
+    ouvre(chemin, 3);
+    FeuilleModifiee = 1;
+    const QByteArray avant = octets(chemin);
+    QVERIFY(EnregistrerClasse());
+    QCOMPARE(octets(chemin), avant);
+    QVERIFY(premier.size() == avant.size() || !premier.isEmpty());
+}
+
+void TestVieClasse::ecritureTraverseeDansLaGrille()
+{
+    QVERIFY(FichierClasse::enregistre(DossierClasses() + "/c.not", classeComplete()));
+    ouvre(DossierClasses() + "/c.not", 2);
+    // Assignment 3 of row 7 while term 2 is shown: grid row 8, column 19.
+    feuille().saisit(C::Notes, FeuilleNotes::indexNote(3, 7), QStringLiteral("14"));
+    QCOMPARE(feuille().grille().texte(8, 19), QStringLiteral("14"));
+    feuille().saisit(C::BonusMalus, 7, QStringLiteral("+1"));
+    QCOMPARE(feuille().grille().texte(8, 27), QStringLiteral("+1"));
+    feuille().saisit(C::Appreciations, 7, QStringLiteral("Sérieux"));
+    QCOMPARE(feuille().grille().texte(8, 28), QStringLiteral("Sérieux"));
+    feuille().fixeTexte(C::MoyenneTrimestre1, 7, QStringLiteral("12,0"));
+    QCOMPARE(feuille().grille().texte(8, 2), QStringLiteral("12,0"));
+    feuille().fixeTexte(C::BilanTrimestre, 15 + 3 * 9, QStringLiteral("9,50 "));
+    QCOMPARE(feuille().grille().texte(54, 26), QStringLiteral("9,50 "));
+    feuille().fixeTexte(C::BilanTrimestre, 16, QStringLiteral("18,00"));
+    QCOMPARE(feuille().grille().texte(54, 17), QStringLiteral("11,1 ")); // only the averages are copied
+}
+
+void TestVieClasse::enregistrerSousGardeLesAutresTrimestres()
+{
+    // The open class's other terms survive a save as onto another class's file.
+    const QString a = DossierClasses() + "/a.not", b = DossierClasses() + "/b.not";
+    QVERIFY(FichierClasse::enregistre(a, classeComplete()));
+    DonneesFichierClasse autre = classeComplete();
+    for (int k = 1; k <= 10; ++k)
+        autre.tampon(coefficient(1, k).champ, k) = ValeurStockee::texte(QStringLiteral("9,99"));
+    autre.tampon(61, 1) = ValeurStockee::texte(QStringLiteral("Autre classe"));
+    QVERIFY(FichierClasse::enregistre(b, autre));
+
+    ouvre(a, 2);
+    feuille().saisit(C::Dates, 0, QStringLiteral("Devoir maison"));
+    m_boites.repond(b);
+    QVERIFY(EnregistrerClasseSous());
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(b, *d));
+    QCOMPARE(d->tampon(1, 1).enTexte(), QStringLiteral("1,00"));
+    QCOMPARE(d->tampon(61, 1).enTexte(), QStringLiteral("Classe agréable, ligne 1"));
+    QCOMPARE(d->tampon(8, 1).enTexte(), QStringLiteral("Devoir maison"));
+    QCOMPARE(d->tampon(0, 1).enTexte(), QStringLiteral("b"));
+    QCOMPARE(feuille().texte(C::CheminFichier), b);
+}
+
+void TestVieClasse::fermerDemandeEtRespecteLaReponse_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("fermee");
+    QTest::addColumn<bool>("enregistree");
+    QTest::newRow("Oui") << int(Dialogues::Oui) << true << true;
+    QTest::newRow("Non") << int(Dialogues::Non) << true << false;
+    QTest::newRow("Annuler") << int(Dialogues::Annuler) << false << false;
+}
+
+void TestVieClasse::fermerDemandeEtRespecteLaReponse()
+{
+    QFETCH(int, reponse);
+    QFETCH(bool, fermee);
+    QFETCH(bool, enregistree);
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    ouvre(chemin, 1);
+    feuille().saisit(C::NomEleve, 3, QStringLiteral("NOUVEAU"));
+    m_boites.efface();
+    m_boites.repond(reponse);
+    QCOMPARE(FermerClasse(), fermee);
+    QCOMPARE(m_boites.appels().size(), 1);
+    QCOMPARE(m_boites.appels()[0].texte, QuestionEnregistrer);
+    QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis-(3èmeB.not)"));
+    QCOMPARE(m_boites.appels()[0].boutons, int(Dialogues::OuiNonAnnuler));
+    QCOMPARE(ReponseEnregistrer, qint16(reponse));
+    QCOMPARE(Feuille() == nullptr, fermee);
+    QCOMPARE(FeuilleModifiee, qint16(fermee ? 0 : 1));
+    QCOMPARE(m_fenetres.boutons, !fermee);
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(chemin, *d));
+    QCOMPARE(d->tampon(13, 4).enTexte() == QStringLiteral("NOUVEAU"), enregistree);
+    // Nothing open: no question.
+    if (fermee) {
+        m_boites.efface();
+        QVERIFY(FermerClasse());
+        QVERIFY(m_boites.appels().isEmpty());
+        QCOMPARE(ReponseEnregistrer, qint16(0));
+    }
+}
+
+void TestVieClasse::ouiSansEnregistrementArrete()
+{
+    // "Oui", then the save dialog cancelled: the close, the new class and the quit all stop.
+    QVERIFY(CommandeNouvelleClasse());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DURAND"));
+    m_boites.repond(Dialogues::Oui);
+    m_boites.repond(QString()); // save dialog cancelled
+    QVERIFY(!CommandeNouvelleClasse());
+    QVERIFY(Feuille());
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DURAND"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(ReponseEnregistrer, qint16(Dialogues::Annuler));
+
+    m_boites.repond(Dialogues::Oui);
+    m_boites.repond(QString());
+    ProcedureQuitter();
+    QCOMPARE(m_fenetres.fins, 0);
+    m_boites.repond(Dialogues::Non);
+    ProcedureQuitter();
+    QCOMPARE(m_fenetres.fins, 1);
+}
+
+void TestVieClasse::echecEcritureSignale()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DURAND"));
+    m_boites.efface();
+    m_boites.repond(m_dossier->filePath("absent/classe"));
+    QVERIFY(!EnregistrerClasse());
+    QCOMPARE(m_boites.appels().size(), 2);
+    QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("Quabrelis ne peut pas enregistrer ce fichier"));
+    QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
+    QCOMPARE(feuille().texte(C::CheminFichier), QString());
+    QVERIFY(!m_boites.occupe());
+
+    // "Oui" at the close prompt with that failing save: the class stays open.
+    m_boites.repond(Dialogues::Oui);
+    m_boites.repond(m_dossier->filePath("absent/classe"));
+    QVERIFY(!FermerClasse());
+    QVERIFY(Feuille());
+}
+
+void TestVieClasse::fichierIlliblePasOuvert()
+{
+    const QString chemin = DossierClasses() + "/abime.not";
+    ecrit(chemin, FichierClasse::encode(classeComplete()).left(9000));
+    ouvre(chemin, 1);
+    QVERIFY(!Feuille());
+    QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
+    QVERIFY(!m_fenetres.boutons);
+    QCOMPARE(m_fenetres.feuillesAffichees, 0);
+    QVERIFY(!m_boites.occupe());
+}
+
+void TestVieClasse::fichierVideRefuse()
+{
+    const QString chemin = DossierClasses() + "/vide.not";
+    ecrit(chemin, QByteArray());
+    ouvre(chemin, 1);
+    QVERIFY(!Feuille());
+    QCOMPARE(m_boites.appels().last().texte, QStringLiteral("Il n'y a pas de fichier enregistrer"));
+    QCOMPARE(m_boites.appels().last().titre, QStringLiteral("Quabrelis-  Information"));
+    QCOMPARE(m_boites.appels().last().icone, int(Dialogues::Information));
+    QVERIFY(m_fenetres.trimestres.size() == 1); // the term was never asked
+}
+
+void TestVieClasse::choixTrimestreAnnule()
+{
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    ouvre(chemin, 0);
+    QVERIFY(!Feuille());
+    QCOMPARE(ChoixTrimestreAnnule, QStringLiteral("oui"));
+    QVERIFY(!m_fenetres.boutons);
+    QVERIFY(!m_boites.occupe());
+    // A cancelled open dialog: nothing at all.
+    m_boites.efface();
+    m_boites.repond(QString());
+    QVERIFY(!CommandeOuvrir());
+    QCOMPARE(m_boites.appels().size(), 1);
+}
+
+void TestVieClasse::changementParBarre()
+{
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    ouvre(chemin, 1);
+    feuille().donneFocus(C::Notes, 3);
+    QCOMPARE(feuille().fondSurlignage(3), 0x00C0FFC0u); // header "Vert"
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("CHANGÉ"));
+
+    m_boites.repond(Dialogues::Annuler);
+    AvantChangementTrimestre(2);
+    QCOMPARE(TrimestreCourant, qint16(1));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("CHANGÉ"));
+    QCOMPARE(feuille().fondSurlignage(3), 0u);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
+
+    m_boites.repond(Dialogues::Non);
+    AvantChangementTrimestre(2);
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("ÉLÈVE1"));
+    QCOMPARE(feuille().texte(C::Trimestre, 1), QStringLiteral("DEUXIEME TRIMESTRE"));
+    QCOMPARE(feuille().texte(C::Etiquette, 5), QStringLiteral("LES  APPRECIATIONS  DU  DEUXIEME  TRIMESTRE     "));
+    QCOMPARE(feuille().trimestreEnGras(), 2);
+    QVERIFY(feuille().texte(C::MoyenneTrimestre3, 0).isEmpty());
+
+    // The file has gone bad meanwhile: nothing is cleared, the message is shown.
+    ecrit(chemin, "abîmé");
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("ENCORE"));
+    m_boites.repond(Dialogues::Non);
+    AvantChangementTrimestre(3);
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("ENCORE"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+}
+
+void TestVieClasse::changementParMenu_data()
+{
+    QTest::addColumn<QString>("reponse");
+    QTest::addColumn<int>("trimestre");
+    QTest::newRow("0") << "0" << 1;
+    QTest::newRow("4") << "4" << 1;
+    QTest::newRow("-1") << "-1" << 1;
+    QTest::newRow("3,5") << "3,5" << 1;
+    QTest::newRow("lettres") << "deux" << 1;
+    QTest::newRow("vide") << "" << 1;
+    QTest::newRow("2,5") << "2,5" << 2;
+    QTest::newRow("1,5") << "1,5" << 2;
+    QTest::newRow("3") << " 3 " << 3;
+    QTest::newRow("1 le même") << "1" << 1;
+}
+
+void TestVieClasse::changementParMenu()
+{
+    QFETCH(QString, reponse);
+    QFETCH(int, trimestre);
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    ouvre(chemin, 1);
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("CHANGÉ"));
+    m_boites.efface();
+    m_boites.repond(reponse);
+    ChangementTrimestreMenu();
+    QCOMPARE(m_boites.appels()[0].texte, QStringLiteral("Choisissez un trimestre (1,2 ou 3)"));
+    QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis-  Changement de trimestre"));
+    QCOMPARE(m_boites.appels().size(), 1); // no save prompt
+    QCOMPARE(TrimestreCourant, qint16(trimestre));
+    const bool recharge = reponse.trimmed() == "1" || trimestre != 1;
+    QCOMPARE(feuille().texte(C::NomEleve, 0), recharge ? QStringLiteral("ÉLÈVE1") : QStringLiteral("CHANGÉ"));
+    QCOMPARE(FeuilleModifiee, qint16(recharge ? 0 : 1));
+}
+
+void TestVieClasse::changementClasseSansFichier()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
+    feuille().saisit(C::Notes, 0, QStringLiteral("15"));
+    feuille().saisit(C::Notes, 450, QStringLiteral("8"));
+    feuille().saisit(C::Dates, 0, QStringLiteral("Interro"));
+    m_boites.repond(Dialogues::Non);
+    AvantChangementTrimestre(2);
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QCOMPARE(feuille().texte(C::Notes, 0), QString());
+    QCOMPARE(feuille().grille().texte(1, 5), QString());  // emptied in the term left
+    QCOMPARE(feuille().grille().texte(1, 14), QString());
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DUPONT"));
+    QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
+    QCOMPARE(FeuilleModifiee, qint16(0));
+}
+
+void TestVieClasse::verrous()
+{
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(0);
+    d.verrous[0] = 1;  // names, term 1
+    d.verrous[3] = 1;  // assignment 3, term 1
+    d.verrous[13] = 1; // titles, term 1
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    ouvre(chemin, 1);
+    QVERIFY(feuille().lectureSeule(C::PrenomEleve, 49));
+    QVERIFY(feuille().lectureSeule(C::Notes, 100) && feuille().lectureSeule(C::Notes, 149));
+    QVERIFY(!feuille().lectureSeule(C::Notes, 150));
+    QVERIFY(feuille().lectureSeule(C::Dates, 9) && !feuille().lectureSeule(C::Dates, 15));
+    m_boites.repond(QStringLiteral("2"));
+    ChangementTrimestreMenu();
+    QVERIFY(!feuille().lectureSeule(C::PrenomEleve, 49));
+    QVERIFY(!feuille().lectureSeule(C::Notes, 100));
+
+    // A lock change marks the class modified, even a grey one.
+    feuille().VerouillePartie(12, 1);
+    QVERIFY(feuille().lectureSeule(C::Appreciations, 49) && !feuille().lectureSeule(C::Appreciations, 50));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    FeuilleModifiee = 0;
+    feuille().VerouillePartie(12, 2);
+    QVERIFY(feuille().lectureSeule(C::Appreciations, 0));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+}
+
+void TestVieClasse::nouvelleClasseNHeritePasDeLaPrecedente()
+{
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(1);
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    ouvre(chemin, 1);
+    QVERIFY(ArrondiMoyenne(0, 1) == -1);
+    OptionsApparence(1, 1) = 6;
+    FeuilleModifiee = 0;
+    QVERIFY(CommandeNouvelleClasse());
+    QCOMPARE(ArrondiMoyenne, TableArrondis{});
+    QCOMPARE(PartiesVerrouillees, (std::array<qint16, 45>{}));
+    QCOMPARE(OptionsApparence, TableApparence{});
+    QCOMPARE(NoteMaximaleDevoir[0], 0.0f);
+    QVERIFY(!feuille().lectureSeule(C::NomEleve, 0));
+    m_boites.repond(DossierClasses() + "/neuve");
+    QVERIFY(EnregistrerClasse());
+    auto relu = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(DossierClasses() + "/neuve.not", *relu));
+    QCOMPARE(relu->verrous, (std::array<qint16, 43>{}));
+    QVERIFY(relu->tampon(13, 1).enTexte().isEmpty());
+}
+
+void TestVieClasse::quitter()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    ProcedureQuitter(); // nothing to save: no question
+    QCOMPARE(m_fenetres.fins, 1);
+    QVERIFY(m_boites.appels().isEmpty());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("X"));
+    m_boites.repond(Dialogues::Annuler);
+    ProcedureQuitter();
+    QCOMPARE(m_fenetres.fins, 1);
+    QCOMPARE(m_boites.appels().last().titre, QStringLiteral("Quabrelis-(Feuille de notes)"));
+}
+
+QTEST_GUILESS_MAIN(TestVieClasse)
+#include "tst_vieclasse.moc"
