@@ -1,4 +1,6 @@
 #include "sheet/feuillenotes.h"
+#include "grades/calculsnotes.h"
+#include "sheet/listeeleves.h"
 #include "common/modquabrelis3.h"
 #include "platform/couleursvb.h"
 #include "shell/emplacementsclasse.h"
@@ -54,11 +56,20 @@ FeuilleNotes::FeuilleNotes(QObject *parent)
     , m_couleurEntete(couleurEnteteDeChoix(0))
     , m_couleurQuadrillage(couleurQuadrillageDeChoix(0))
 {
+    m_notes = std::make_unique<CalculsNotes>(*this);
+    m_eleves = std::make_unique<ListeEleves>(*this);
     for (int c = 0; c < NombreControles; ++c) {
         m_textes[size_t(c)].resize(taille(Controle(c)));
         m_lectureSeule[size_t(c)].resize(taille(Controle(c)));
     }
     initialiseTextes();
+}
+
+FeuilleNotes::~FeuilleNotes() = default;
+
+bool FeuilleNotes::touche(Controle c, int i, int cle, const QString &texte)
+{
+    return m_eleves->touche(c, i, cle, texte) || m_notes->touche(c, i, cle, texte);
 }
 
 void FeuilleNotes::initialiseTextes()
@@ -142,6 +153,8 @@ void FeuilleNotes::apresChangement(Controle c, int i)
     default:
         break;
     }
+    m_eleves->apresChangement(c, i);
+    m_notes->apresChangement(c, i);
 }
 
 void FeuilleNotes::fixeLectureSeule(Controle c, int i, bool oui)
@@ -176,6 +189,9 @@ void FeuilleNotes::donneFocus(Controle c, int i)
 
 void FeuilleNotes::sortieFocus(const Position &quitte)
 {
+    // The mark boxes remove their highlight themselves, once their mark is accepted.
+    m_notes->sortieFocus(quitte);
+    m_eleves->sortieFocus(quitte);
     switch (quitte.controle) {
     case C::NomEleve:
     case C::PrenomEleve:
@@ -183,9 +199,8 @@ void FeuilleNotes::sortieFocus(const Position &quitte)
         EffaceSurlignage(quitte.index);
         break;
     case C::Appreciations:
-    case C::Notes:
-        if (quitte.controle == C::Notes || quitte.index < 50)
-            EffaceSurlignage(quitte.index % 50);
+        if (quitte.index < 50)
+            EffaceSurlignage(quitte.index);
         break;
     default:
         break;
@@ -194,16 +209,18 @@ void FeuilleNotes::sortieFocus(const Position &quitte)
 
 void FeuilleNotes::entreeFocus(const Position &entre)
 {
+    m_notes->entreeFocus(entre);
+    m_eleves->entreeFocus(entre);
     switch (entre.controle) {
     case C::NomEleve:
     case C::PrenomEleve:
     case C::BonusMalus:
-        SurligneLigne(entre.index);
+    case C::Notes:
+        SurligneLigne(entre.index % 50);
         break;
     case C::Appreciations:
-    case C::Notes:
-        if (entre.controle == C::Notes || entre.index < 50)
-            SurligneLigne(entre.index % 50);
+        if (entre.index < 50)
+            SurligneLigne(entre.index);
         break;
     default:
         break;
@@ -480,15 +497,17 @@ void FeuilleNotes::Activation()
 {
     if (texte(C::Trimestre, 2).isEmpty())
         fixeTexte(C::Trimestre, 2, AnneeScolaire);
-    if (m_premiereActivation) {
-        // The recomputation that the walk through the first row's boxes set off, then the focus
-        // left where the walk leaves it.
-        for (int k = 1; k <= 10; ++k)
-            donneFocus(C::Notes, indexNote(k, 0));
-        donneFocus(C::BonusMalus, 0);
-        donneFocus(C::Dates, 0);
-    }
+    if (m_premiereActivation)
+        RecalculeEtFocusTitres();
     m_premiereActivation = false;
+}
+
+void FeuilleNotes::RecalculeEtFocusTitres()
+{
+    // What the walk through the first row's mark boxes recomputed, computed directly; the focus
+    // then rests where the walk left it.
+    m_notes->RecalculeTout();
+    donneFocus(C::Dates, 0);
 }
 
 void FeuilleNotes::EcritDansTampon(const QString &nom)

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
+
+class CalculsNotes;
+class ListeEleves;
 
 // The grade sheet of the open class without its window: the texts of every box and label of the
 // shown term, their locks, highlights and colours, and the class grid. Setting a text runs the
@@ -45,6 +49,10 @@ public:
     inline static const QString TitreSansFichier = QStringLiteral("Feuille de notes");
 
     explicit FeuilleNotes(QObject *parent = nullptr);
+    ~FeuilleNotes() override;
+
+    CalculsNotes &notes() { return *m_notes; }
+    ListeEleves &eleves() { return *m_eleves; }
 
     const QString &texte(Controle c, int i = 0) const { return m_textes[int(c)][i]; }
     // Set by the program or typed: runs the box's change processing when the text changes.
@@ -80,6 +88,9 @@ public:
     };
     Position focus() const { return m_focus; }
     void donneFocus(Controle c, int i);
+    // A key pressed in a box, before the box takes it (Qt::Key, and the character typed if any):
+    // true when the sheet consumed it, refused or handled it; the box then ignores it.
+    bool touche(Controle c, int i, int cle, const QString &texte = {});
 
     // Display helpers of the sheet.
     void AfficheTrimestreCourant();
@@ -104,6 +115,8 @@ public:
     void PrepareChangementTrimestre();
     // The first activation: headings of a new class, the walk's recomputation, the pupil count.
     void Activation();
+    // After a reload: every average and statistic of the shown term, then the focus on the first title.
+    void RecalculeEtFocusTitres();
     int NombreEleves() const;
     bool premiereActivation() const { return m_premiereActivation; }
 
@@ -115,6 +128,8 @@ signals:
     void lectureSeuleModifiee(FeuilleNotes::Controle c, int index);
     void apparenceModifiee(); // highlight, colours, bold column, summary frames
     void focusDemande(FeuilleNotes::Controle c, int index);
+    // After a move one row down or up by the keys: the window keeps that row on screen.
+    void ligneAGarderVisible(FeuilleNotes::Controle c, int index, bool versLeHaut);
 
 protected:
     // Change processing of one box, after its text changed.
@@ -138,4 +153,6 @@ private:
     int m_ligneSurlignee = 0;
     bool m_premiereActivation = true;
     Position m_focus;
+    std::unique_ptr<CalculsNotes> m_notes;
+    std::unique_ptr<ListeEleves> m_eleves;
 };

@@ -91,9 +91,7 @@ void MontreFeuille()
 
 void FinChangementTrimestre()
 {
-    // What the walk through the first row's boxes recomputed, then the focus on the first title.
-    g_feuille->Activation();
-    g_feuille->donneFocus(C::Dates, 0);
+    g_feuille->RecalculeEtFocusTitres();
 }
 
 } // namespace
