@@ -67,9 +67,14 @@ FeuilleNotes::FeuilleNotes(QObject *parent)
 
 FeuilleNotes::~FeuilleNotes() = default;
 
-bool FeuilleNotes::touche(Controle c, int i, int cle, const QString &texte)
+bool FeuilleNotes::touche(Controle c, int i, Frappe &frappe)
 {
-    return m_eleves->touche(c, i, cle, texte) || m_notes->touche(c, i, cle, texte);
+    return m_eleves->touche(c, i, frappe) || m_notes->touche(c, i, frappe);
+}
+
+void FeuilleNotes::relache(Controle c, int i)
+{
+    m_notes->relache(c, i);
 }
 
 void FeuilleNotes::initialiseTextes()
@@ -110,8 +115,9 @@ void FeuilleNotes::fixeTexte(Controle c, int i, const QString &texte)
 
 void FeuilleNotes::saisit(Controle c, int i, const QString &texte)
 {
-    // Typing in a name or an appreciation box marks the class modified; the first name does on any change.
-    if (c == C::NomEleve || c == C::Appreciations)
+    // Typing in a name, appreciation, mark or bonus box marks the class modified; the first name
+    // does on any change.
+    if (c == C::NomEleve || c == C::Appreciations || c == C::Notes || c == C::BonusMalus)
         FeuilleModifiee = 1;
     fixeTexte(c, i, texte);
 }
@@ -178,12 +184,21 @@ QString FeuilleNotes::libelleAfficherBilan() const
 void FeuilleNotes::donneFocus(Controle c, int i)
 {
     const Position nouvelle{c, i};
-    if (nouvelle == m_focus)
+    if (nouvelle == m_focus && m_focusEntre)
         return;
     const Position ancienne = m_focus;
+    const bool quitter = m_focusEntre;
     m_focus = nouvelle;
-    sortieFocus(ancienne);
+    m_focusEntre = false;
+    const quint64 generation = ++m_generationFocus;
+    if (quitter)
+        sortieFocus(ancienne);
+    if (generation != m_generationFocus)
+        return;
+    m_focusEntre = true;
     entreeFocus(nouvelle);
+    if (generation != m_generationFocus)
+        return;
     emit focusDemande(c, i);
 }
 

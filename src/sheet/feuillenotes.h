@@ -80,7 +80,8 @@ public:
     int ligneSurlignee() const { return m_ligneSurlignee; }
 
     // Focus: the box that has it. A move runs the leave handling of the box left, then the entry
-    // handling of the box entered, once; asking for the box that has it does nothing.
+    // handling of the box entered, once; asking for the box that has it does nothing. A leave
+    // handling that sends the focus elsewhere (a refused mark back to its box) wins over the move.
     struct Position {
         Controle controle = Controle::Dates;
         int index = 0;
@@ -88,9 +89,17 @@ public:
     };
     Position focus() const { return m_focus; }
     void donneFocus(Controle c, int i);
-    // A key pressed in a box, before the box takes it (Qt::Key, and the character typed if any):
-    // true when the sheet consumed it, refused or handled it; the box then ignores it.
-    bool touche(Controle c, int i, int cle, const QString &texte = {});
+    // A key pressed in a box, before the box takes it: the sheet may change the character typed
+    // (a "." becomes a ","), and answers true when it consumed the key (refused or handled it).
+    struct Frappe {
+        int cle = 0;                 // Qt::Key
+        QString texte;               // the character typed, if any
+        bool curseurAuDebut = false; // where the caret stands in the box
+        bool curseurALaFin = false;
+    };
+    bool touche(Controle c, int i, Frappe &frappe);
+    // The key released in a box.
+    void relache(Controle c, int i);
 
     // Display helpers of the sheet.
     void AfficheTrimestreCourant();
@@ -130,6 +139,10 @@ signals:
     void focusDemande(FeuilleNotes::Controle c, int index);
     // After a move one row down or up by the keys: the window keeps that row on screen.
     void ligneAGarderVisible(FeuilleNotes::Controle c, int index, bool versLeHaut);
+    // The vertical bar back to 0, the sheet at its top.
+    void hautDeFeuilleDemande();
+    // The whole text of a box selected, after a refusal sent the focus back to it.
+    void selectionDemandee(FeuilleNotes::Controle c, int index);
 
 protected:
     // Change processing of one box, after its text changed.
@@ -153,6 +166,8 @@ private:
     int m_ligneSurlignee = 0;
     bool m_premiereActivation = true;
     Position m_focus;
+    bool m_focusEntre = false;
+    quint64 m_generationFocus = 0;
     std::unique_ptr<CalculsNotes> m_notes;
     std::unique_ptr<ListeEleves> m_eleves;
 };

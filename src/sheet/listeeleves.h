@@ -10,7 +10,7 @@ public:
     void apresChangement(FeuilleNotes::Controle c, int i);
     void sortieFocus(const FeuilleNotes::Position &quitte);
     void entreeFocus(const FeuilleNotes::Position &entre);
-    bool touche(FeuilleNotes::Controle c, int i, int cle, const QString &texte);
+    bool touche(FeuilleNotes::Controle c, int i, FeuilleNotes::Frappe &frappe);
 
 private:
     FeuilleNotes &m_feuille;

@@ -107,6 +107,11 @@ void installeFenetres(FenetresClasse *f)
     g_fenetres = f;
 }
 
+FenetresClasse &Fenetres()
+{
+    return fenetres();
+}
+
 FeuilleNotes *Feuille()
 {
     return g_feuille.get();

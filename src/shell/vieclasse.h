@@ -2,6 +2,7 @@
 #include "shell/tamponclasse.h"
 
 #include <QString>
+#include <optional>
 
 class FeuilleNotes;
 
@@ -20,6 +21,9 @@ public:
     virtual void boutonsClasse(bool visibles) = 0;
     // Ends the program at once.
     virtual void quitteProgramme() = 0;
+    // The not-graded prompt, modal: the text it writes into the mark box (it writes it there as it
+    // goes), or nothing when it was closed without a choice.
+    virtual std::optional<QString> demandeElevePasNote() { return std::nullopt; }
 };
 
 // The open class: opening, new class, saving, closing, term switches, quitting.
@@ -37,6 +41,7 @@ extern qint16 ChargementDepuisFichier;
 TamponClasse &Tampon();
 
 void installeFenetres(FenetresClasse *fenetres);
+FenetresClasse &Fenetres();
 FeuilleNotes *Feuille(); // the open sheet, or nullptr
 
 inline const QString QuestionEnregistrer = QStringLiteral(

@@ -236,7 +236,8 @@ void TestVieClasse::ouvrirRemplitLaFeuille()
     // The grid holds the whole class, headings included.
     QCOMPARE(feuille().grille().texte(0, 5), QStringLiteral("D.1 Trim.1"));
     QCOMPARE(feuille().grille().texte(50, 60), QStringLiteral("60-50"));
-    QCOMPARE(feuille().grille().texte(54, 38), QStringLiteral("11,10 "));
+    // The terms not shown keep the averages filed; the shown one's are recomputed from its marks.
+    QCOMPARE(feuille().grille().texte(54, t == 1 ? 38 : 14), QStringLiteral("11,10 "));
     // Lock 1 locks, 2 does not; the term-3 title and date locks are not in the file.
     QVERIFY(feuille().lectureSeule(C::Appreciations, 0));
     QVERIFY(!feuille().lectureSeule(C::Appreciations, 50));
@@ -296,8 +297,9 @@ void TestVieClasse::ecritureTraverseeDansLaGrille()
     QCOMPARE(feuille().grille().texte(8, 2), QStringLiteral("12,0"));
     feuille().fixeTexte(C::BilanTrimestre, 15 + 3 * 9, QStringLiteral("9,50 "));
     QCOMPARE(feuille().grille().texte(54, 26), QStringLiteral("9,50 "));
+    const QString moyenne = feuille().grille().texte(54, 17);
     feuille().fixeTexte(C::BilanTrimestre, 16, QStringLiteral("18,00"));
-    QCOMPARE(feuille().grille().texte(54, 17), QStringLiteral("11,1 ")); // only the averages are copied
+    QCOMPARE(feuille().grille().texte(54, 17), moyenne); // only the averages are copied
 }
 
 void TestVieClasse::enregistrerSousGardeLesAutresTrimestres()
