@@ -1,4 +1,5 @@
 #include "platform/dialoguesqt.h"
+#include "shell/frmpresentation.h"
 #include "shell/mdifrmquabrelis3.h"
 
 #include <QApplication>
@@ -45,9 +46,11 @@ int main(int argc, char *argv[])
     DialoguesQt dialogues;
     Plateforme::installeDialogues(&dialogues);
 
+    // Built while the splash shows, so that it is ready when the splash ends.
     mdifrmQuabrelis3 fenetre;
     dialogues.fixeParent(&fenetre);
-    fenetre.show();
+    auto *presentation = new frmPresentation(&fenetre);
+    presentation->show();
     const int code = app.exec();
     Plateforme::installeDialogues(nullptr);
     return code;

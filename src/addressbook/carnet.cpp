@@ -1,0 +1,272 @@
+#include "addressbook/carnet.h"
+#include "common/cp1252.h"
+#include "common/modquabrelis3.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace modAgenda {
+
+Carnet Correspondants;
+qint16 CarnetModifie = 0;
+
+namespace {
+
+// Keys compare by their Windows-1252 codes, as the book's texts are stored.
+int codeDeTri(QChar c)
+{
+    const int octet = Cp1252::versOctet(c);
+    return octet >= 0 ? octet : 0x10000 + c.unicode();
+}
+
+bool trieAvant(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int ca = codeDeTri(a[i]), cb = codeDeTri(b[i]);
+        if (ca != cb)
+            return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+QString cleDeTri(const FicheCorrespondant &fiche)
+{
+    return fiche[Nom].enTexte() + fiche[Prenom].enTexte();
+}
+
+ResultatEntree lettreComplete(int lettre)
+{
+    ResultatEntree r;
+    r.etat = ResultatEntree::LettreComplete;
+    r.lettre = lettre;
+    r.message = QStringLiteral("La lettre %1 du carnet d'adresses a déjà 50 correspondants : "
+                               "supprimez-en un avant d'en ajouter un autre.")
+                    .arg(QChar(u'A' + lettre));
+    return r;
+}
+
+} // namespace
+
+int LettreDuNom(QStringView nom)
+{
+    if (nom.isEmpty() || nom[0] < u'A' || nom[0] > u'Z')
+        return -1;
+    return nom[0].unicode() - u'A';
+}
+
+Carnet::Carnet() : m_fiches(NombreFiches) {}
+
+bool Carnet::estLibre(const FicheCorrespondant &fiche)
+{
+    return fiche[Nom].enTexte().isEmpty();
+}
+
+int Carnet::nombreDansLettre(int lettre) const
+{
+    int n = 0;
+    for (int place = 0; place < PlacesParLettre; ++place)
+        n += estLibre((*this)[Enregistrement(lettre, place)]) ? 0 : 1;
+    return n;
+}
+
+QByteArray Carnet::encode(const std::function<void(int)> &progression) const
+{
+    QByteArray sortie;
+    sortie.reserve(64 * 1024);
+    for (int r = 0; r < NombreFiches; ++r) {
+        if (progression)
+            progression(r);
+        for (const ValeurStockee &v : m_fiches[size_t(r)])
+            Stockage::ajouter(sortie, v);
+    }
+    return sortie;
+}
+
+Carnet Carnet::decode(const QByteArray &octets)
+{
+    Carnet carnet;
+    LecteurValeurs lecteur(octets);
+    for (FicheCorrespondant &fiche : carnet.m_fiches)
+        for (ValeurStockee &v : fiche)
+            if (!lecteur.lire(v))
+                return carnet; // a damaged value has no length: nothing after it can be told
+    return carnet;
+}
+
+void Carnet::ecrit(int enregistrement, const EntreeCorrespondant &entree)
+{
+    FicheCorrespondant &fiche = m_fiches[size_t(enregistrement)];
+    for (int f = 0; f < ChampsSaisis; ++f)
+        fiche[size_t(f)] = ValeurStockee::texte(entree[size_t(f)]);
+}
+
+ResultatEntree Carnet::insere(const EntreeCorrespondant &entree)
+{
+    ResultatEntree resultat;
+    const int lettre = LettreDuNom(entree[Nom]);
+    if (lettre < 0)
+        return resultat;
+    const int debut = Enregistrement(lettre, 0);
+    const int dernier = Enregistrement(lettre, PlacesParLettre - 1);
+    const QString cle = entree[Nom] + entree[Prenom];
+    int place = -1;
+    if (estLibre(m_fiches[size_t(debut)])) {
+        place = debut;
+    } else {
+        for (int r = debut; r <= dernier && place < 0; ++r) {
+            if (trieAvant(cle, cleDeTri(m_fiches[size_t(r)]))) {
+                // Opening a slot pushes the last one out: only a free one may go.
+                if (!estLibre(m_fiches[size_t(dernier)]))
+                    return lettreComplete(lettre);
+                // A copy: the opened slot keeps the ChampLibre of the record moved on.
+                std::copy_backward(m_fiches.begin() + r, m_fiches.begin() + dernier, m_fiches.begin() + dernier + 1);
+                place = r;
+            } else if (estLibre(m_fiches[size_t(r)])) {
+                place = r;
+            }
+        }
+        if (place < 0)
+            return lettreComplete(lettre);
+    }
+    ecrit(place, entree);
+    resultat.etat = ResultatEntree::Enregistree;
+    resultat.lettre = lettre;
+    resultat.enregistrement = place;
+    return resultat;
+}
+
+void Carnet::supprime(int lettre, int place)
+{
+    if (lettre < 0 || lettre >= NombreLettres || place < 0 || place >= PlacesParLettre)
+        return;
+    const int dernier = Enregistrement(lettre, PlacesParLettre - 1);
+    const auto debut = m_fiches.begin() + Enregistrement(lettre, place);
+    std::move(debut + 1, m_fiches.begin() + dernier + 1, debut);
+    m_fiches[size_t(dernier)].fill(ValeurStockee::texte(QString()));
+}
+
+int Carnet::retrouve(int enregistrement, const FicheCorrespondant &chargee) const
+{
+    if (enregistrement < 0 || enregistrement >= NombreLettres * PlacesParLettre)
+        return -1;
+    if (m_fiches[size_t(enregistrement)] == chargee)
+        return enregistrement;
+    const int debut = Enregistrement(enregistrement / PlacesParLettre, 0);
+    for (int r = debut; r < debut + PlacesParLettre; ++r)
+        if (m_fiches[size_t(r)] == chargee)
+            return r;
+    return -1;
+}
+
+ResultatEntree Carnet::modifie(int enregistrement, const FicheCorrespondant &chargee, const EntreeCorrespondant &entree)
+{
+    ResultatEntree refus;
+    const int ancien = retrouve(enregistrement, chargee);
+    if (ancien < 0) {
+        refus.etat = ResultatEntree::FicheDisparue;
+        refus.message = QStringLiteral("Ce correspondant n'est plus dans le carnet d'adresses : "
+                                       "la modification n'a pas été enregistrée.");
+        return refus;
+    }
+    const int lettre = LettreDuNom(entree[Nom]);
+    if (lettre < 0) {
+        refus.message = QStringLiteral("Le nom doit commencer par une lettre majuscule de A à Z : "
+                                       "la modification n'a pas été enregistrée.");
+        return refus;
+    }
+    const int ancienneLettre = ancien / PlacesParLettre;
+    if (lettre != ancienneLettre && !estLibre(m_fiches[size_t(Enregistrement(lettre, PlacesParLettre - 1))]))
+        return lettreComplete(lettre);
+    supprime(ancienneLettre, ancien % PlacesParLettre);
+    return insere(entree);
+}
+
+QString DossierCorrespondants()
+{
+    return modQuabrelis3::DossierProgramme() + QStringLiteral("/Mes correspondants");
+}
+
+QString FichierCorrespondants()
+{
+    return DossierCorrespondants() + QStringLiteral("/Correspondants");
+}
+
+bool CreeDossierCorrespondants()
+{
+    return QDir().mkpath(DossierCorrespondants());
+}
+
+bool ChargeCorrespondants(QString *erreur)
+{
+    QFile f(FichierCorrespondants());
+    if (!f.exists()) {
+        Correspondants = Carnet();
+        if (f.open(QIODevice::WriteOnly))
+            return true;
+    } else if (f.open(QIODevice::ReadOnly)) {
+        Correspondants = Carnet::decode(f.readAll());
+        return true;
+    }
+    if (erreur)
+        *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")
+                      .arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+    return false;
+}
+
+bool EnregistreCorrespondants(const std::function<void(int)> &progression, QString *erreur)
+{
+    if (CarnetModifie != 1)
+        return true;
+    const QByteArray octets = Correspondants.encode(progression);
+    QSaveFile f(FichierCorrespondants());
+    if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit())
+        return true;
+    if (erreur)
+        *erreur = QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans %1 : %2")
+                      .arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+    f.cancelWriting();
+    return false;
+}
+
+ResultatEntree AjouteCorrespondant(const EntreeCorrespondant &entree)
+{
+    const ResultatEntree r = Correspondants.insere(entree);
+    if (r.enregistree())
+        CarnetModifie = 1;
+    return r;
+}
+
+ResultatEntree ModifieCorrespondant(int enregistrement, const FicheCorrespondant &chargee,
+                                    const EntreeCorrespondant &entree)
+{
+    const ResultatEntree r = Correspondants.modifie(enregistrement, chargee, entree);
+    if (r.enregistree())
+        CarnetModifie = 1;
+    return r;
+}
+
+void SupprimeCorrespondant(int lettre, int place)
+{
+    Correspondants.supprime(lettre, place);
+    CarnetModifie = 1;
+}
+
+QList<LigneListe> ListeCorrespondants(const Carnet &carnet)
+{
+    QList<LigneListe> lignes;
+    const QChar blanc(u' ');
+    for (int r = 0; r < NombreFiches; ++r) {
+        const FicheCorrespondant &fiche = carnet[r];
+        if (Carnet::estLibre(fiche))
+            continue;
+        auto texte = [&](Champ c) { return fiche[size_t(c)].enTexte(); };
+        lignes.append({texte(Nom) + blanc + texte(Prenom),
+                       blanc + texte(AdresseDomicile) + blanc + texte(CodePostalDomicile) + blanc + texte(VilleDomicile),
+                       QStringLiteral("  tel : ") + texte(Telephone1Domicile)});
+    }
+    return lignes;
+}
+
+} // namespace modAgenda

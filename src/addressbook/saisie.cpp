@@ -1,0 +1,52 @@
+#include "addressbook/saisie.h"
+#include "addressbook/carnet.h"
+
+namespace modAgenda {
+
+int CaractereSaisi(int index, int codeCaractere)
+{
+    CarnetModifie = 1;
+    if ((index == BoiteNom || index == BoiteDepartementDomicile) && codeCaractere >= 'a' && codeCaractere <= 'z')
+        return codeCaractere - 32;
+    return codeCaractere;
+}
+
+bool SautVersPrenom(int codeTouche, QStringView nom)
+{
+    return codeTouche == 39 && nom.size() <= 2;
+}
+
+QString CapitalisePrenom(const QString &prenom)
+{
+    if (prenom.isEmpty())
+        return prenom;
+    qsizetype debut = 0;
+    while (debut < prenom.size() && prenom[debut] == u' ')
+        ++debut;
+    if (debut == prenom.size())
+        return QString();
+    // Character by character, so that no letter becomes two.
+    QString resultat = prenom.mid(debut);
+    resultat[0] = resultat[0].toUpper();
+    for (qsizetype i = 1; i < resultat.size(); ++i)
+        resultat[i] = resultat[i].toLower();
+    for (QStringView separateur : {u"-", u" et ", u" & "}) {
+        const qsizetype p = resultat.indexOf(separateur, 1, Qt::CaseInsensitive);
+        const qsizetype suivant = p + separateur.size();
+        if (p >= 0 && suivant < resultat.size())
+            resultat[suivant] = resultat[suivant].toUpper();
+    }
+    return resultat;
+}
+
+QString SansEspaces(QStringView texte)
+{
+    qsizetype debut = 0, fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.sliced(debut, fin - debut).toString();
+}
+
+} // namespace modAgenda

@@ -1,0 +1,444 @@
+#include "common/modquabrelis3.h"
+#include "dialogs/frmchoixtrimestre.h"
+#include "platform/affichage.h"
+#include "platform/dialoguesscriptes.h"
+#include "sheet/feuillenotes.h"
+#include "shell/frmpresentation.h"
+#include "shell/mdifrmquabrelis3.h"
+#include "shell/vieclasse.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+using Fenetre = mdifrmQuabrelis3;
+
+namespace {
+
+// Presses a button of the modal window that comes up next.
+void repondModal(const QString &bouton)
+{
+    QTimer::singleShot(0, [bouton] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        auto *b = modal->findChild<QPushButton *>(bouton);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    });
+}
+
+QPoint centre(QWidget *w)
+{
+    return w->mapToGlobal(w->rect().center());
+}
+
+} // namespace
+
+class TestFenetrePrincipale : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void boutons_data();
+    void boutons();
+    void menus_data();
+    void menus();
+    void bordureSousLePointeur_data();
+    void bordureSousLePointeur();
+    void enfonceEtRelache();
+    void flecheImpression_data();
+    void flecheImpression();
+    void nouvelleClasseEtBoutonsDeTrimestre();
+    void ouvrirAvecChoixDuTrimestre_data();
+    void ouvrirAvecChoixDuTrimestre();
+    void quitterSansRienDemander();
+    void fermetureDeLaFenetre_data();
+    void fermetureDeLaFenetre();
+    void presentation_data();
+    void presentation();
+
+private:
+    QTemporaryDir m_dossier;
+    DialoguesScriptes m_script;
+    Fenetre *m_fenetre = nullptr;
+    int m_fins = 0;
+    void fenetre();
+};
+
+void TestFenetrePrincipale::init()
+{
+    FixeDossierProgramme(m_dossier.path());
+    m_script.efface();
+    Plateforme::installeDialogues(&m_script);
+    m_fins = 0;
+}
+
+void TestFenetrePrincipale::cleanup()
+{
+    FeuilleModifiee = 0;
+    FermerClasse();
+    delete m_fenetre;
+    m_fenetre = nullptr;
+    Plateforme::installeDialogues(nullptr);
+}
+
+void TestFenetrePrincipale::fenetre()
+{
+    m_fenetre = new Fenetre;
+    m_fenetre->finProgramme = [this] { ++m_fins; };
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+}
+
+void TestFenetrePrincipale::boutons_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<int>("gauche");
+    QTest::addColumn<QString>("bulle");
+    QTest::addColumn<bool>("toujours");
+    QTest::newRow("1") << 1 << 10 << "ouvrir une nouvelle classe" << true;
+    QTest::newRow("2") << 2 << 385 << "Ouvrir une classe existante" << true;
+    QTest::newRow("3") << 3 << 770 << "Enregistrer" << false;
+    QTest::newRow("4") << 4 << 1170 << "Imprimer les notes" << false;
+    QTest::newRow("12") << 12 << 1540 << "" << false;
+    QTest::newRow("5") << 5 << 1995 << "Afficher/Masquer le bilan succint" << false;
+    QTest::newRow("6") << 6 << 2370 << "Afficher un bilan plus complet" << false;
+    QTest::newRow("13") << 13 << 2760 << "Informations concernant un élève" << false;
+    QTest::newRow("7") << 7 << 3480 << "Afficher les résultats du premter trimestre" << false;
+    QTest::newRow("8") << 8 << 3975 << "Afficher les résultats du second trimestre" << false;
+    QTest::newRow("9") << 9 << 4470 << "Afficher les résultats du troisième trimestre" << false;
+    QTest::newRow("10") << 10 << 5085 << "Arrondir les moyennes" << false;
+    QTest::newRow("11") << 11 << 5640 << "Vérouiller la feuille de notes" << false;
+}
+
+// Each button at its place with its tooltip; 3 to 13 only while a class is open.
+void TestFenetrePrincipale::boutons()
+{
+    QFETCH(int, bouton);
+    QFETCH(int, gauche);
+    QFETCH(QString, bulle);
+    QFETCH(bool, toujours);
+    fenetre();
+    QWidget *b = m_fenetre->findChild<QWidget *>(QStringLiteral("pctBarreDeControle%1").arg(bouton));
+    QVERIFY(b);
+    QCOMPARE(b->geometry(), Affichage::rectangle(gauche, 40, bouton == 12 ? 145 : 375, 310));
+    QCOMPARE(b->toolTip(), bulle);
+    QCOMPARE(b->isVisible(), toujours);
+    QWidget *barre = m_fenetre->pctBarreDeControle(0);
+    QCOMPARE(barre->height(), Affichage::pixels(380));
+    QCOMPARE(barre->width(), m_fenetre->width());
+
+    QVERIFY(CommandeNouvelleClasse());
+    QVERIFY(b->isVisible());
+    QVERIFY(FermerClasse());
+    QCOMPARE(b->isVisible(), toujours);
+    for (int jamais : {14, 15})
+        QVERIFY(!m_fenetre->pctBarreDeControle(jamais)->isVisible());
+}
+
+void TestFenetrePrincipale::menus_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("fichier") << "mnuFichier" << "&Fichier" << true;
+    QTest::newRow("nouvelle") << "mnuNouvelleClasse" << "&Nouvelle Classe" << true;
+    QTest::newRow("ouvrir") << "mnuOuvrir" << "&Ouvrir" << true;
+    QTest::newRow("quitter") << "mnuQuitter" << "&Quitter" << true;
+    QTest::newRow("notes") << "mnumdiNotes" << "&Notes" << true;
+    QTest::newRow("convertir") << "mnumdiConvertir" << "Convertir" << true;
+    QTest::newRow("complement") << "mnumdiComplement" << "Complément" << true;
+    QTest::newRow("carnet") << "mnumdiCarnetAdresse" << "Carnet d'adresses" << true;
+    QTest::newRow("aides") << "mnumdiAides" << "&?" << true;
+    QTest::newRow("aide") << "mnumdiAide" << "Aide" << true;
+    QTest::newRow("apropos") << "mnumdiApropos" << "A propos" << true;
+    QTest::newRow("dumeme") << "mnumdiDumeme" << "&Du même auteur" << false;
+    QTest::newRow("separation") << "mnumdisepaation1" << "" << false;
+    QTest::newRow("notesImprimees") << "mnuImprimerLesNotes" << "Les Notes" << true;
+    QTest::newRow("appreciations") << "mnuImprimerLesAppreciations" << "Les appréciations" << true;
+    QTest::newRow("liste") << "mnuImprimerListeEleves" << "La liste des élèves" << true;
+    QTest::newRow("annuler") << "mnuImprimerAnnuler" << "Annuler" << true;
+}
+
+void TestFenetrePrincipale::menus()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+    QFETCH(bool, visible);
+    fenetre();
+    auto *a = m_fenetre->findChild<QAction *>(nom);
+    QVERIFY(a);
+    QCOMPARE(a->text(), texte);
+    QCOMPARE(a->isVisible(), visible);
+    // The print pop-up belongs to the arrow only, never to the menu bar.
+    QVERIFY(!m_fenetre->menuBar()->actions().contains(m_fenetre->mnuBarreImprimer()->menuAction()));
+}
+
+void TestFenetrePrincipale::bordureSousLePointeur_data()
+{
+    QTest::addColumn<int>("sous");        // the button under the pointer, 0 the bare toolbar
+    QTest::addColumn<bool>("classe");     // a class open
+    QTest::addColumn<QList<int>>("bordes"); // the buttons that show their lines
+    QTest::newRow("ouvrir") << 2 << false << QList<int>{2};
+    QTest::newRow("barre") << 0 << true << QList<int>{};
+    QTest::newRow("imprimer") << 4 << true << QList<int>{4, 12};
+    QTest::newRow("fleche") << 12 << true << QList<int>{4, 12};
+    QTest::newRow("eleve") << 13 << true << QList<int>{13};
+    QTest::newRow("bouton cache") << 5 << false << QList<int>{};
+}
+
+void TestFenetrePrincipale::bordureSousLePointeur()
+{
+    QFETCH(int, sous);
+    QFETCH(bool, classe);
+    QFETCH(QList<int>, bordes);
+    fenetre();
+    if (classe)
+        QVERIFY(CommandeNouvelleClasse());
+    QWidget *barre = m_fenetre->pctBarreDeControle(0);
+    QWidget *cible = m_fenetre->pctBarreDeControle(sous);
+    QCursor::setPos(sous ? centre(cible) : barre->mapToGlobal(QPoint(barre->width() - 5, 10)));
+    // Whatever was shown before, every tick sets every line.
+    m_fenetre->tmrBoutonTimer();
+    for (int b = 1; b <= 13; ++b)
+        for (int c = Fenetre::Gauche; c <= Fenetre::Bas; ++c)
+            QCOMPARE(m_fenetre->lnBarre(Fenetre::indexLigne(b, Fenetre::Cote(c))).visible, bordes.contains(b));
+
+    // The pointer leaves: the next tick hides them.
+    QCursor::setPos(m_fenetre->mapToGlobal(QPoint(m_fenetre->width() / 2, m_fenetre->height() / 2)));
+    m_fenetre->tmrBoutonTimer();
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(!m_fenetre->lnBarre(i).visible);
+}
+
+// Pressed: dark top-left; released: raised, light grey where it was white at start.
+void TestFenetrePrincipale::enfonceEtRelache()
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    QWidget *b5 = m_fenetre->pctBarreDeControle(5);
+    auto couleurs = [this](int b) {
+        QList<quint32> r;
+        for (int c = Fenetre::Gauche; c <= Fenetre::Bas; ++c)
+            r << m_fenetre->lnBarre(Fenetre::indexLigne(b, Fenetre::Cote(c))).couleur;
+        return r;
+    };
+    QCOMPARE(couleurs(5), (QList<quint32>{0xFFFFFF, 0xFFFFFF, 0x808080, 0x808080}));
+    QCOMPARE(m_fenetre->lnBarre(17).trait, QLine(0, 0, 360, 0)); // button 5's top line
+
+    QCursor::setPos(centre(b5));
+    QTest::mousePress(b5, Qt::LeftButton);
+    m_fenetre->tmrBoutonTimer();
+    QCOMPARE(couleurs(5), (QList<quint32>{0x808080, 0x808080, 0xE0E0E0, 0xE0E0E0}));
+    QVERIFY(m_fenetre->lnBarre(16).visible);
+    const QImage enfonce = b5->grab().toImage();
+    QCOMPARE(enfonce.pixelColor(0, 5), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(enfonce.pixelColor(Affichage::pixels(360), 5), QColor(0xE0, 0xE0, 0xE0));
+
+    const bool bilanAvant = Feuille()->bilanVisible();
+    QTest::mouseRelease(b5, Qt::LeftButton);
+    QCOMPARE(couleurs(5), (QList<quint32>{0xE0E0E0, 0xE0E0E0, 0x808080, 0x808080}));
+    QCOMPARE(Feuille()->bilanVisible(), !bilanAvant); // the click shows or hides the summary
+    QCOMPARE(couleurs(6), (QList<quint32>{0xFFFFFF, 0xFFFFFF, 0x808080, 0x808080}));
+
+    // The arrow's right line stands inside its narrow button.
+    QCOMPARE(m_fenetre->lnBarre(Fenetre::indexLigne(12, Fenetre::Droite)).trait, QLine(140, 0, 140, 340));
+}
+
+void TestFenetrePrincipale::flecheImpression_data()
+{
+    QTest::addColumn<Qt::MouseButton>("souris");
+    QTest::newRow("gauche") << Qt::LeftButton;
+    QTest::newRow("droite") << Qt::RightButton;
+}
+
+// Either mouse button released on the arrow opens the print pop-up under it, over the sheet.
+void TestFenetrePrincipale::flecheImpression()
+{
+    QFETCH(Qt::MouseButton, souris);
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    QMenu *popup = m_fenetre->mnuBarreImprimer();
+    QVERIFY(!popup->isVisible());
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(12), souris);
+    QTRY_VERIFY(popup->isVisible());
+    const QPoint attendu = m_fenetre->fenetreFeuille()->mapToGlobal(QPoint(Affichage::pixels(1500), Affichage::pixels(-20)));
+    QVERIFY((popup->pos() - attendu).manhattanLength() <= 2);
+    popup->findChild<QAction *>(QStringLiteral("mnuImprimerAnnuler"))->trigger();
+    popup->close();
+    QVERIFY(Feuille());
+    QVERIFY(m_script.appels().isEmpty());
+}
+
+void TestFenetrePrincipale::nouvelleClasseEtBoutonsDeTrimestre()
+{
+    fenetre();
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(1), Qt::LeftButton);
+    QVERIFY(Feuille());
+    QWidget *feuille = m_fenetre->fenetreFeuille();
+    QVERIFY(feuille);
+    QVERIFY(feuille->isVisible());
+    QCOMPARE(feuille->windowTitle(), FeuilleNotes::TitreSansFichier);
+    QCOMPARE(TrimestreCourant, qint16(1));
+    QVERIFY(!m_script.occupe());
+
+    // The term already shown: nothing at all.
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(7), Qt::LeftButton);
+    QVERIFY(m_script.appels().isEmpty());
+
+    // Another term: the save prompt first; "Annuler" keeps the term.
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(9), Qt::LeftButton);
+    QCOMPARE(m_script.appels().size(), 1);
+    QCOMPARE(m_script.appels()[0].titre, QStringLiteral("Quabrelis-(Feuille de notes)"));
+    QCOMPARE(TrimestreCourant, qint16(1));
+    QVERIFY(!m_script.occupe());
+
+    m_script.repond(Dialogues::Non);
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(8), Qt::LeftButton);
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QVERIFY(!m_script.occupe());
+
+    // A new class from the menu, with the first one modified: "Annuler" keeps it.
+    Feuille()->saisit(C::NomEleve, 1, QStringLiteral("Martin"));
+    m_fenetre->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
+    QVERIFY(!Feuille()->texte(C::NomEleve, 1).isEmpty());
+    QCOMPARE(m_fenetre->fenetreFeuille(), feuille);
+    m_script.repond(Dialogues::Non);
+    m_fenetre->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
+    QVERIFY(Feuille()->texte(C::NomEleve, 1).isEmpty());
+    QCOMPARE(FeuilleModifiee, qint16(0));
+    // One sheet window at a time: the old one is gone.
+    QTRY_COMPARE(m_fenetre->findChildren<QWidget *>(QStringLiteral("frmNotes")).size(), 1);
+}
+
+void TestFenetrePrincipale::ouvrirAvecChoixDuTrimestre_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("trimestre"); // 0: nothing opens
+    QTest::newRow("premier") << "cmdChoixtrimestre0" << 1;
+    QTest::newRow("troisieme") << "cmdChoixtrimestre2" << 3;
+    QTest::newRow("annuler") << "cmdChoixtrimestre3" << 0;
+}
+
+void TestFenetrePrincipale::ouvrirAvecChoixDuTrimestre()
+{
+    QFETCH(QString, bouton);
+    QFETCH(int, trimestre);
+    fenetre();
+    const QString chemin = DossierClasses() + QStringLiteral("/6A");
+    QVERIFY(CommandeNouvelleClasse());
+    m_script.repond(chemin);
+    QVERIFY(EnregistrerClasse());
+    QVERIFY(FermerClasse());
+    m_script.efface();
+
+    // No class open: no prompt, the open dialog at once, in the classes folder.
+    m_script.repond(chemin + QStringLiteral(".not"));
+    repondModal(bouton);
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(2), Qt::LeftButton);
+    QCOMPARE(m_script.appels().size(), 1);
+    QCOMPARE(m_script.appels()[0].genre, DialoguesScriptes::Genre::Ouvrir);
+    QCOMPARE(m_script.appels()[0].dossier, DossierClasses());
+    QCOMPARE(TrimestreCourant, qint16(trimestre));
+    QCOMPARE(Feuille() != nullptr, trimestre != 0);
+    QCOMPARE(m_fenetre->fenetreFeuille() != nullptr, trimestre != 0);
+    QCOMPARE(m_fenetre->pctBarreDeControle(3)->isVisible(), trimestre != 0);
+    QVERIFY(!m_script.occupe());
+    if (trimestre)
+        QCOMPARE(m_fenetre->fenetreFeuille()->windowTitle(), QStringLiteral("6A.not"));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// "&Quitter" ends at once: no prompt, even with unsaved changes.
+void TestFenetrePrincipale::quitterSansRienDemander()
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    m_fenetre->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
+    QCOMPARE(m_fins, 1);
+    QVERIFY(m_script.appels().isEmpty());
+}
+
+void TestFenetrePrincipale::fermetureDeLaFenetre_data()
+{
+    QTest::addColumn<bool>("classe");
+    QTest::addColumn<bool>("modifiee");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("fermee");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("sans classe") << false << false << 0 << true << 0;
+    QTest::newRow("classe intacte") << true << false << 0 << true << 0;
+    QTest::newRow("annuler") << true << true << int(Dialogues::Annuler) << false << 1;
+    QTest::newRow("non") << true << true << int(Dialogues::Non) << true << 1;
+}
+
+// Closing the main window: the sheet's quit prompt decides; without a class nothing is asked.
+void TestFenetrePrincipale::fermetureDeLaFenetre()
+{
+    QFETCH(bool, classe);
+    QFETCH(bool, modifiee);
+    QFETCH(int, reponse);
+    QFETCH(bool, fermee);
+    QFETCH(int, questions);
+    fenetre();
+    if (classe)
+        QVERIFY(CommandeNouvelleClasse());
+    if (modifiee)
+        Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    if (reponse)
+        m_script.repond(reponse);
+    QCOMPARE(m_fenetre->close(), fermee);
+    QCOMPARE(m_fenetre->isVisible(), !fermee);
+    QCOMPARE(m_script.appels().size(), questions);
+    QCOMPARE(m_fins, classe && fermee ? 1 : 0);
+    if (questions)
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+}
+
+void TestFenetrePrincipale::presentation_data()
+{
+    QTest::addColumn<bool>("clic");
+    QTest::newRow("clic sur l'auteur") << true;
+    QTest::newRow("minuterie") << false;
+}
+
+// The splash ends once, by its timer or by a click, and leaves the main window shown.
+void TestFenetrePrincipale::presentation()
+{
+    QFETCH(bool, clic);
+    m_fenetre = new Fenetre;
+    QPointer<frmPresentation> p = new frmPresentation(m_fenetre);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p));
+    QCOMPARE(p->tmrPresentation()->interval(), 3000);
+    QVERIFY(p->tmrPresentation()->isActive());
+    QCOMPARE(p->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!m_fenetre->isVisible());
+    QCOMPARE(p->findChild<QLabel *>(QStringLiteral("lblPourWin"))->text(),
+             QStringLiteral("Carnet de notes. Fonctionne sous windows 95 et plus"));
+    QVERIFY(p->lblCreePar()->text().startsWith(QStringLiteral("Auteur :  ")));
+    if (clic) {
+        QTest::mouseClick(p->lblCreePar(), Qt::LeftButton);
+        QVERIFY(m_fenetre->isVisible());
+    } else {
+        p->tmrPresentation()->setInterval(10);
+        p->tmrPresentation()->start();
+        QTRY_VERIFY(m_fenetre->isVisible());
+    }
+    QTRY_VERIFY(!p);
+}
+
+QTEST_MAIN(TestFenetrePrincipale)
+#include "tst_fenetreprincipale.moc"
