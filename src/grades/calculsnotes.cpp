@@ -120,7 +120,10 @@ void CalculsNotes::apresChangement(C c, int i)
             statistiquesSerie(C::MoyenneAnnuelle, 3, 0, false);
         break;
     case C::Coefficients:
-        AjustementOptfrmCoefficient();
+        // A load puts the filed headings before the filed maxima: deriving the mode then would
+        // read the maxima of the class before and overwrite the filed mode.
+        if (!m_feuille.enChargement())
+            AjustementOptfrmCoefficient();
         break;
     default:
         break;
@@ -352,7 +355,8 @@ void CalculsNotes::NoteSur(int indexnote, int indiceNote, float note, const QStr
             boites().message(QStringLiteral("«") + x + QStringLiteral(" »") + QStringLiteral("  n'est pas une valeur valide !"), Dialogues::OK);
             continue;
         }
-        if (*v < note) {
+        // Compared as the maximum is kept, in single precision: 999,9 over a mark of 999,9 is no mistake.
+        if (static_cast<float>(*v) < note) {
             boites().message(QStringLiteral("Vous avez tapez : « ") + x + QStringLiteral(" ».  Je crois que vous vous êtes trompé !"),
                              Dialogues::OK);
             continue;

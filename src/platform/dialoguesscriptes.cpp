@@ -12,10 +12,10 @@ int DialoguesScriptes::message(const QString &texte, int boutons, int icone, con
 {
     m_appels.append({Genre::Message, texte, titreOuApplication(titre), boutons, icone, {}});
     const int jeu = boutons & 7;
+    if (jeu == OK)
+        return ReponseOK; // one button: nothing to choose, nothing taken from the queue
     if (!m_reponses.isEmpty())
         return m_reponses.takeFirst().toInt();
-    if (jeu == OK)
-        return ReponseOK; // one button: nothing to choose
     ++m_sansReponse;
     return jeu == OuiNon ? Non : Annuler;
 }

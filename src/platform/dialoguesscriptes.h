@@ -20,7 +20,8 @@ public:
         QString dossier; // file dialogs: the initial folder
     };
 
-    // Queued answers are taken in order by whichever box comes next.
+    // Queued answers are taken in order by the next box that asks something (a box with the OK
+    // button alone answers OK by itself).
     void repond(int reponse) { m_reponses.append(reponse); }
     void repond(const QString &texte) { m_reponses.append(texte); }
 

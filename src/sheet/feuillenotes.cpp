@@ -435,6 +435,7 @@ void FeuilleNotes::ChargeClasse()
     }
     // The image was read whole before: a file that cannot be read never reaches the sheet.
     const int t = TrimestreCourant;
+    m_enChargement = true;
     fixeTexte(C::CheminFichier, 0, CheminFichierClasse);
     for (int u = 1; u <= 3; ++u) {
         OptionsApparence(2, u) = slot(EmplacementsClasse::couleurQuadrillage(u)).enEntier();
@@ -481,6 +482,7 @@ void FeuilleNotes::ChargeClasse()
         fixeTexte(C::Dates, k - 1, titre.isEmpty() ? QStringLiteral("Dev.%1").arg(k) : titre);
         fixeTexte(C::Dates, 14 + k, slot(dateDevoir(t, k)).enTexte());
     }
+    m_enChargement = false;
     RestaureVerrouillages();
     AfficheTrimestreCourant();
     FeuilleModifiee = 0;

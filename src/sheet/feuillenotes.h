@@ -128,6 +128,8 @@ public:
     void RecalculeEtFocusTitres();
     int NombreEleves() const;
     bool premiereActivation() const { return m_premiereActivation; }
+    // True while a class file is being put on the sheet: the grading mode is then the one filed.
+    bool enChargement() const { return m_enChargement; }
 
     // Overlays what the sheet shows onto the class's table, as a save writes it.
     void EcritDansTampon(const QString &nomClasse);
@@ -165,6 +167,7 @@ private:
     bool m_bilanVisible = false;
     int m_ligneSurlignee = 0;
     bool m_premiereActivation = true;
+    bool m_enChargement = false;
     Position m_focus;
     bool m_focusEntre = false;
     quint64 m_generationFocus = 0;

@@ -1,3 +1,4 @@
+#include "../support/classeentest.h"
 #include "../support/classetype.h"
 #include "common/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
@@ -17,18 +18,6 @@ using namespace EmplacementsClasse;
 
 namespace {
 
-class FenetresTest : public FenetresClasse
-{
-public:
-    QList<int> trimestres; // answers of the term chooser, 0 = "Annuler"
-    int feuillesAffichees = 0, feuillesFermees = 0, fins = 0;
-    bool boutons = false;
-    int choisitTrimestre() override { return trimestres.isEmpty() ? 0 : trimestres.takeFirst(); }
-    void afficheFeuille(FeuilleNotes &) override { ++feuillesAffichees; }
-    void fermeFeuille() override { ++feuillesFermees; }
-    void boutonsClasse(bool v) override { boutons = v; }
-    void quitteProgramme() override { ++fins; }
-};
 
 QByteArray octets(const QString &chemin)
 {

@@ -1,0 +1,67 @@
+#pragma once
+// A class opened without windows: scripted boxes, a stand-in for the windows, a program folder of
+// its own. Shared by the tests that drive the sheet through its model.
+#include "common/modquabrelis3.h"
+#include "platform/dialoguesscriptes.h"
+#include "sheet/feuillenotes.h"
+#include "shell/vieclasse.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+class FenetresTest : public FenetresClasse
+{
+public:
+    QList<int> trimestres;              // answers of the term chooser, 0 = "Annuler"
+    QList<std::optional<QString>> pasNote; // answers of the not-graded prompt
+    int feuillesAffichees = 0, feuillesFermees = 0, fins = 0, demandesPasNote = 0;
+    bool boutons = false;
+    int choisitTrimestre() override { return trimestres.isEmpty() ? 0 : trimestres.takeFirst(); }
+    void afficheFeuille(FeuilleNotes &) override { ++feuillesAffichees; }
+    void fermeFeuille() override { ++feuillesFermees; }
+    void boutonsClasse(bool v) override { boutons = v; }
+    void quitteProgramme() override { ++fins; }
+    std::optional<QString> demandeElevePasNote() override
+    {
+        ++demandesPasNote;
+        return pasNote.isEmpty() ? std::nullopt : pasNote.takeFirst();
+    }
+};
+
+class ClasseEnTest
+{
+public:
+    ClasseEnTest()
+    {
+        using namespace modQuabrelis3;
+        FixeDossierProgramme(dossier.path());
+        FixeDateDuJour(QDate(2026, 12, 14));
+        CalculeAnneeScolaire();
+        CreeDossierClasses();
+        Plateforme::installeDialogues(&boites);
+        installeFenetres(&fenetres);
+    }
+    ~ClasseEnTest()
+    {
+        using namespace modQuabrelis3;
+        FeuilleModifiee = 0;
+        FermerClasse();
+        installeFenetres(nullptr);
+        Plateforme::installeDialogues(nullptr);
+        FixeDateDuJour(QDate());
+    }
+    FeuilleNotes &feuille() { return *modQuabrelis3::Feuille(); }
+
+    // Typed into a box, then the box left for the first title, as a teacher would.
+    void tape(FeuilleNotes::Controle c, int i, const QString &texte)
+    {
+        feuille().donneFocus(c, i);
+        feuille().saisit(c, i, texte);
+        feuille().donneFocus(FeuilleNotes::Controle::Dates, 0);
+    }
+
+    QTemporaryDir dossier;
+    DialoguesScriptes boites;
+    FenetresTest fenetres;
+};
