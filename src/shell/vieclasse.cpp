@@ -2,6 +2,7 @@
 #include "common/modquabrelis3.h"
 #include "common/nombres.h"
 #include "platform/dialogues.h"
+#include "grades/calculsnotes.h"
 #include "sheet/feuillenotes.h"
 #include "shell/fichierclasse.h"
 
@@ -364,8 +365,18 @@ void ChangementTrimestreMenu()
     boites().pointeurOccupe(false);
 }
 
+namespace {
+// Before the sheet goes, the mark box where a letter was last typed gets its leave processing.
+void ValideDerniereLettre()
+{
+    if (g_feuille)
+        g_feuille->notes().QuitteNote(g_feuille->notes().IndexNoteLettre);
+}
+} // namespace
+
 void ProcedureQuitter()
 {
+    ValideDerniereLettre();
     if (g_feuille && FeuilleModifiee == 1 && !DemandeEnregistrement())
         return;
     fenetres().quitteProgramme();
@@ -373,6 +384,7 @@ void ProcedureQuitter()
 
 bool FermetureParUtilisateur()
 {
+    ValideDerniereLettre();
     return FermerClasse();
 }
 
