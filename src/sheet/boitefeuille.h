@@ -1,0 +1,32 @@
+#pragma once
+#include "sheet/feuillenotes.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+// A text box of the sheet: it knows which box of the sheet it shows, lets the sheet take the keys
+// first, and reports the teacher's typing and the focus it receives. Losing the focus is not reported: the sheet runs a box's
+// leave handling only when another box of the sheet takes the focus, never for a modal box.
+class BoiteFeuille : public QLineEdit
+{
+    Q_OBJECT
+public:
+    BoiteFeuille(FeuilleNotes &feuille, FeuilleNotes::Controle controle, int index, QWidget *parent);
+
+    FeuilleNotes::Controle controle() const { return m_controle; }
+    int index() const { return m_index; }
+
+signals:
+    void focusRecu(FeuilleNotes::Controle c, int index);
+    void saisi(FeuilleNotes::Controle c, int index, const QString &texte);
+
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+
+private:
+    QPointer<FeuilleNotes> m_feuille;
+    FeuilleNotes::Controle m_controle;
+    int m_index;
+};

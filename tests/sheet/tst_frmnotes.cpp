@@ -1,0 +1,411 @@
+#include "common/modquabrelis3.h"
+#include "platform/affichage.h"
+#include "platform/dialoguesscriptes.h"
+#include "shell/vieclasse.h"
+#include "sheet/feuillenotes.h"
+#include "sheet/frmnotes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+
+// A new class, as the program opens it, with the sheet's window over it.
+class TestFrmNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void creationRapide();
+    void positions_data();
+    void positions();
+    void saisieVersFeuilleEtGrille();
+    void feuilleVersBoites();
+    void lectureSeuleEtCp1252();
+    void focusDansLesDeuxSens();
+    void clavierParLaFeuille();
+    void surlignageEtColonneGrasse();
+    void defilement_data();
+    void defilement();
+    void barresSuiventLaFenetre();
+    void gardeLigneVisible();
+    void menus();
+    void fermeture_data();
+    void fermeture();
+
+private:
+    FeuilleNotes &feuille() { return *Feuille(); }
+    QLineEdit *boite(const char *nom) { return m_fenetre->findChild<QLineEdit *>(QString::fromLatin1(nom)); }
+    QLabel *libelle(const char *nom) { return m_fenetre->findChild<QLabel *>(QString::fromLatin1(nom)); }
+    QColor fond(QWidget *w)
+    {
+        return w->palette().color(qobject_cast<QLineEdit *>(w) ? QPalette::Base : QPalette::Window);
+    }
+    void montre()
+    {
+        m_fenetre->show();
+        m_fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    DialoguesScriptes m_boites;
+    std::unique_ptr<frmNotes> m_fenetre;
+};
+
+void TestFrmNotes::init()
+{
+    m_dossier = std::make_unique<QTemporaryDir>();
+    FixeDossierProgramme(m_dossier->path());
+    CalculeAnneeScolaire();
+    CreeDossierClasses();
+    m_boites.efface();
+    Plateforme::installeDialogues(&m_boites);
+    QVERIFY(CommandeNouvelleClasse());
+    QCOMPARE(TrimestreCourant, qint16(1));
+    m_fenetre = std::make_unique<frmNotes>(feuille());
+}
+
+void TestFrmNotes::cleanup()
+{
+    FeuilleModifiee = 0;
+    FermerClasse();
+    m_fenetre.reset();
+    Plateforme::installeDialogues(nullptr);
+}
+
+void TestFrmNotes::creationRapide()
+{
+    // The best of a few, so that a busy machine does not fail it; well under 200 ms when idle.
+    qint64 meilleur = std::numeric_limits<qint64>::max();
+    for (int essai = 0; essai < 5; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        frmNotes autre(feuille());
+        meilleur = qMin(meilleur, chrono.elapsed());
+        QVERIFY(autre.findChildren<QLineEdit *>().size() >= 50 * 14 + 4);
+    }
+    qInfo("creating the window: %lld ms", meilleur);
+    QVERIFY(meilleur < 500);
+}
+
+void TestFrmNotes::positions_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("dans");
+    QTest::addColumn<QRect>("twips");
+    auto r = [](int l, int t, int w, int h) { return QRect(l, t, w, h); };
+    QTest::newRow("note 137") << "txtNotes137" << "frmeNotesAppreciations" << r(1180, 10035, 570, 240);
+    QTest::newRow("note 499") << "txtNotes499" << "frmeNotesAppreciations" << r(5275, 13095, 570, 240);
+    QTest::newRow("appréciation 53") << "txtAppreciations53" << "frmeNotesAppreciations" << r(6350, 13980, 9050, 220);
+    QTest::newRow("appréciation 50") << "txtAppreciations50" << "frmeNotesAppreciations" << r(6350, 13350, 9050, 210);
+    QTest::newRow("bonus 49") << "txtBonusMalus49" << "frmeNotesAppreciations" << r(5870, 13095, 440, 240);
+    QTest::newRow("prénom 49") << "txtPrenomEleve49" << "frmeNomPrenom" << r(1470, 13215, 1350, 240);
+    QTest::newRow("moyenne T2 5") << "lblMoyenneTrimestre2_5" << "frmeNomPrenom" << r(3840, 1995, 465, 240);
+    QTest::newRow("annuelle 0") << "lblMoyenneAnnuelle0" << "frmeNomPrenom" << r(2850, 720, 495, 240);
+    QTest::newRow("cache 1") << "lblCache1" << "frmeNomPrenom" << r(0, 13470, 4770, 855);
+    QTest::newRow("cache 0") << "lblCache0" << "frmeNotesAppreciations" << r(10, 13350, 6280, 855);
+    QTest::newRow("coef 4") << "lblCoefficients4" << "Frame1" << r(1755, 1015, 690, 285);
+    QTest::newRow("date 10") << "txtDates24" << "Frame1" << r(5265, 1555, 595, 285);
+    QTest::newRow("somme B/M") << "txtDates110" << "Frame1" << r(5850, 1285, 460, 285);
+    QTest::newRow("Trim.3") << "lblDates4" << "Frame2" << r(4305, 1555, 510, 285);
+    QTest::newRow("année scolaire") << "lblTrimestre2" << "frmeEntete" << r(6525, 0, 2295, 300);
+    QTest::newRow("bloc gauche") << "frmeNomPrenom" << "frmeDeFond" << r(0, 600, 4800, 14350);
+    QTest::newRow("bande droite") << "Frame1" << "frmNotes" << r(5395, 415, 34820, 1845);
+}
+
+void TestFrmNotes::positions()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, dans);
+    QFETCH(QRect, twips);
+    auto *w = m_fenetre->findChild<QWidget *>(nom);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), dans);
+    QCOMPARE(w->geometry(), Affichage::rectangle(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void TestFrmNotes::saisieVersFeuilleEtGrille()
+{
+    montre();
+    QLineEdit *nom = boite("txtNomEleve3");
+    QTest::mouseClick(nom, Qt::LeftButton);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::NomEleve, 3}));
+    QTest::keyClicks(nom, "Dupont");
+    QCOMPARE(feuille().texte(C::NomEleve, 3), QStringLiteral("Dupont"));
+    QCOMPARE(feuille().grille().texte(4, 0), QStringLiteral("Dupont"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(nom->cursorPosition(), 6); // the echo from the model leaves the cursor alone
+
+    // Tab from the last first name goes down the grade columns.
+    QTest::mouseClick(boite("txtPrenomEleve49"), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Notes, 0}));
+    QLineEdit *note = boite("txtNotes137");
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTest::keyClicks(note, "12,5");
+    QCOMPARE(feuille().texte(C::Notes, 137), QStringLiteral("12,5"));
+    QCOMPARE(feuille().grille().texte(38, MSGrille::colonneNote(1, 3)), QStringLiteral("12,5"));
+}
+
+void TestFrmNotes::feuilleVersBoites()
+{
+    feuille().fixeTexte(C::Notes, 137, QStringLiteral("Abst(e)"));
+    feuille().fixeTexte(C::MoyenneTrimestre2, 5, QStringLiteral("14,5"));
+    feuille().fixeTexte(C::Titre, 0, QStringLiteral("6A.not"));
+    QCOMPARE(boite("txtNotes137")->text(), QStringLiteral("Abst(e)"));
+    QCOMPARE(libelle("lblMoyenneTrimestre2_5")->text(), QStringLiteral("14,5"));
+    QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("6A.not"));
+    // A program change is not typing: nothing marks the class modified through the box.
+    QCOMPARE(FeuilleModifiee, qint16(0));
+    TrimestreCourant = 2;
+    feuille().AfficheTrimestreCourant();
+    QCOMPARE(libelle("lblTrimestre1")->text(), QStringLiteral("DEUXIEME TRIMESTRE"));
+}
+
+void TestFrmNotes::lectureSeuleEtCp1252()
+{
+    montre();
+    feuille().VerouillePartie(12, 1);
+    QVERIFY(boite("txtAppreciations49")->isReadOnly());
+    QVERIFY(!boite("txtAppreciations50")->isReadOnly());
+    QVERIFY(boite("txtDates110")->isReadOnly());
+    QLineEdit *app = boite("txtAppreciations0");
+    QTest::mouseClick(app, Qt::LeftButton);
+    QTest::keyClicks(app, "Bien");
+    QCOMPARE(app->text(), QString());
+    QCOMPARE(feuille().texte(C::Appreciations, 0), QString());
+
+    QLineEdit *classe = boite("txtAppreciations50");
+    QTest::mouseClick(classe, Qt::LeftButton);
+    // Typed one character at a time, as a keyboard sends them.
+    for (QChar ch : QStringLiteral("Très bien € ✓→ œ"))
+        QTest::sendKeyEvent(QTest::Click, classe, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QCOMPARE(feuille().texte(C::Appreciations, 50), QStringLiteral("Très bien €  œ"));
+}
+
+void TestFrmNotes::focusDansLesDeuxSens()
+{
+    montre();
+    feuille().donneFocus(C::BonusMalus, 7);
+    QCOMPARE(QApplication::focusWidget(), boite("txtBonusMalus7"));
+    QTest::mouseClick(boite("txtNotes60"), Qt::LeftButton);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Notes, 60}));
+    // A label or a modal box taking the focus runs no leave handling.
+    QTest::mouseClick(libelle("lblMoyenneAnnuelle10"), Qt::LeftButton);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Notes, 60}));
+    QWidget modale;
+    modale.setWindowModality(Qt::ApplicationModal);
+    modale.show();
+    modale.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&modale));
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Notes, 60}));
+    QCOMPARE(feuille().fondSurlignage(10), quint32(0xC0E0FF));
+}
+
+void TestFrmNotes::clavierParLaFeuille()
+{
+    m_fenetre->resize(Affichage::pixels(12000), Affichage::pixels(6000));
+    montre();
+    QLineEdit *note = boite("txtNotes0");
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTest::keyClicks(note, "12.5");
+    QCOMPARE(note->text(), QStringLiteral("12,5")); // the character as the sheet changed it
+    // Down the column: the sheet moves the focus, the window follows one row at a time.
+    for (int p = 1; p <= 14; ++p)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), boite("txtNotes14"));
+    QScrollBar *vert = m_fenetre->barreVerticale();
+    QVERIFY(vert->value() > 0);
+    QCOMPARE(vert->value() % 255, 0);
+    // Back on the first row, the sheet goes back to its top.
+    QTest::mouseClick(boite("txtNotes50"), Qt::LeftButton);
+    QCOMPARE(vert->value(), 0);
+}
+
+void TestFrmNotes::surlignageEtColonneGrasse()
+{
+    TrimestreCourant = 2;
+    feuille().AfficheTrimestreCourant();
+    QVERIFY(libelle("lblMoyenneTrimestre2_3")->font().bold());
+    QVERIFY(!libelle("lblMoyenneTrimestre1_3")->font().bold());
+    feuille().ChoisitCouleurEntete(4); // "Vert"
+    QCOMPARE(fond(libelle("lblTrimestre0")), Affichage::couleur(0x008000));
+    QCOMPARE(fond(m_fenetre->findChild<QWidget *>("Frame1")), Affichage::couleur(0x008000));
+    feuille().ChoisitCouleurQuadrillage(9);
+    QCOMPARE(fond(m_fenetre->findChild<QWidget *>("frmeNomPrenom")), Affichage::couleur(0xC0C000));
+
+    const QColor vert = Affichage::couleur(0xC0FFC0);
+    const QColor jaune = Affichage::couleur(0xC0FFFF);
+    feuille().donneFocus(C::Appreciations, 3);
+    for (const char *nom : {"txtNomEleve3", "txtPrenomEleve3", "txtNotes453", "txtBonusMalus3", "txtAppreciations3",
+                            "lblMoyenneAnnuelle3", "lblMoyenneTrimestre1_3", "lblMoyenneTrimestre2_3"})
+        QVERIFY2(fond(m_fenetre->findChild<QWidget *>(nom)) == vert, nom);
+    QCOMPARE(fond(libelle("lblMoyenneTrimestre3_3")), jaune);
+    QVERIFY(fond(boite("txtNotes4")) != vert);
+    feuille().donneFocus(C::Dates, 0);
+    QCOMPARE(fond(libelle("lblMoyenneTrimestre2_3")), jaune);
+    QCOMPARE(fond(boite("txtNotes453")), Affichage::couleur(0x80000005));
+}
+
+void TestFrmNotes::defilement_data()
+{
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<QString>("libelle");
+    QTest::newRow("départ") << 0 << 0 << QStringLiteral("A&ppréciations");
+    QTest::newRow("4799") << 255 << 4799 << QStringLiteral("A&ppréciations");
+    QTest::newRow("4800") << 2250 << 4800 << QStringLiteral("N&otes");
+    QTest::newRow("maxima") << 9690 << 9120 << QStringLiteral("N&otes");
+    QTest::newRow("au-delà") << 20000 << 20000 << QStringLiteral("N&otes");
+}
+
+void TestFrmNotes::defilement()
+{
+    QFETCH(int, v);
+    QFETCH(int, h);
+    QFETCH(QString, libelle);
+    QScrollBar *vert = m_fenetre->barreVerticale();
+    QScrollBar *horiz = m_fenetre->barreHorizontale();
+    QCOMPARE(vert->maximum(), 9690);
+    QCOMPARE(vert->singleStep(), 255);
+    QCOMPARE(vert->pageStep(), 2250);
+    QCOMPARE(horiz->maximum(), 9120);
+    QCOMPARE(horiz->singleStep(), 480);
+    QCOMPARE(horiz->pageStep(), 960);
+    // Start away from the value so that setting it is a change.
+    vert->setValue(1);
+    horiz->setValue(1);
+    vert->setValue(v);
+    horiz->setValue(h);
+    const int vv = qMin(v, 9690), hh = qMin(h, 9120);
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(960 - vv));
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeNotesAppreciations")->x(), Affichage::pixels(5395 - hh));
+    QCOMPARE(m_fenetre->findChild<QWidget *>("Frame1")->x(), Affichage::pixels(5395 - hh));
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeNomPrenom")->x(), 0);
+    QCOMPARE(m_fenetre->findChild<QAction *>("mnuAppreciations")->text(), libelle);
+}
+
+void TestFrmNotes::barresSuiventLaFenetre()
+{
+    montre();
+    // W and H are the outer size: a window 2500 twips high, frame included.
+    const QSize cadre = m_fenetre->frameGeometry().size() - m_fenetre->size();
+    m_fenetre->resize(QSize(Affichage::pixels(9000), Affichage::pixels(2500)) - cadre);
+    QCOMPARE(m_fenetre->frameGeometry().height() * 15, 2505);
+    QScrollBar *vert = m_fenetre->barreVerticale();
+    QCOMPARE(vert->geometry(), Affichage::rectangle(9000 - 360, 2270, 255, 510));
+    QCOMPARE(m_fenetre->barreHorizontale()->width(), Affichage::pixels(9000 - 360));
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeEntete")->width(), Affichage::pixels(9900));
+    QWidget *aides = m_fenetre->findChild<QWidget *>("pctAides");
+    QCOMPARE(aides->geometry(), QRect(0, m_fenetre->height() - 34, m_fenetre->width(), 34));
+}
+
+void TestFrmNotes::gardeLigneVisible()
+{
+    m_fenetre->resize(Affichage::pixels(12000), Affichage::pixels(6000));
+    QScrollBar *vert = m_fenetre->barreVerticale();
+    // Row 20 of a grade column: 600 + 5100 + 720 + 960 = 7380, below 6000 − 510 − 510.
+    QLineEdit *bas = boite("txtNotes70");
+    m_fenetre->GardeLigneVisible(bas, false);
+    QCOMPARE(vert->value(), 255);
+    m_fenetre->GardeLigneVisible(bas, false);
+    QCOMPARE(vert->value(), 510);
+    // A row going up under the bands brings the sheet back by one row.
+    QLineEdit *haut = boite("txtNomEleve0");
+    m_fenetre->GardeLigneVisible(haut, true);
+    QCOMPARE(vert->value(), 255);
+    m_fenetre->GardeLigneVisible(haut, true);
+    QCOMPARE(vert->value(), 0);
+    // Up with the bar at 0 to 254: nothing moves.
+    vert->setValue(254);
+    m_fenetre->GardeLigneVisible(haut, true);
+    QCOMPARE(vert->value(), 254);
+    // The bar keeps within its range at the bottom.
+    vert->setValue(9690);
+    m_fenetre->GardeLigneVisible(boite("txtAppreciations53"), false);
+    QCOMPARE(vert->value(), 9690);
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(-8730));
+}
+
+void TestFrmNotes::menus()
+{
+    montre();
+    QStringList barre;
+    for (QAction *a : m_fenetre->barreMenus()->actions())
+        if (a->isVisible())
+            barre << a->text();
+    QCOMPARE(barre, (QStringList{"&Fichier", "Affi&chage", "&Notes", "Compléments", "&?"}));
+    QCOMPARE(m_fenetre->findChild<QAction *>("mnuNumerodevoir5")->text(), QStringLiteral("cinquième note"));
+    QCOMPARE(m_fenetre->findChild<QAction *>("mnuEnregistrerSous")->text(), QStringLiteral("En&registrer sous ..."));
+
+    // Opening a menu first takes the focus to the first title box.
+    QTest::mouseClick(boite("txtNotes3"), Qt::LeftButton);
+    auto *affichage = m_fenetre->findChild<QMenu *>("mnuAffichage");
+    feuille().fixeTexte(C::BilanTrimestre, 3, QStringLiteral("12,00"));
+    QMetaObject::invokeMethod(affichage, "aboutToShow");
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
+    QVERIFY(!m_fenetre->findChild<QAction *>("mnuImportQuab")->isEnabled());
+    feuille().fixeTexte(C::BilanTrimestre, 3, QString());
+    QMetaObject::invokeMethod(affichage, "aboutToShow");
+    QVERIFY(m_fenetre->findChild<QAction *>("mnuImportQuab13")->isEnabled());
+
+    QAction *bilan = m_fenetre->findChild<QAction *>("mnuAfficherBilan");
+    bilan->trigger();
+    QVERIFY(m_fenetre->findChild<QWidget *>("frmeBilan1")->isVisible());
+    QCOMPARE(bilan->text(), QStringLiteral("&Masquer le bilan de la classe"));
+    bilan->trigger();
+    QVERIFY(m_fenetre->findChild<QWidget *>("frmeBilan0")->isHidden());
+    QCOMPARE(bilan->text(), QStringLiteral("&Afficher le bilan de la classe"));
+
+    // Commands reach the life of the class: a save of a class never saved asks for a name.
+    m_fenetre->findChild<QAction *>("mnuEnregistrer")->trigger();
+    QCOMPARE(m_boites.appels().size(), 1);
+    QCOMPARE(m_boites.appels()[0].genre, DialoguesScriptes::Genre::Enregistrer);
+    m_boites.repond(QStringLiteral("2,5"));
+    m_fenetre->findChild<QAction *>("mnuChangementTrimestre")->trigger();
+    QCOMPARE(m_boites.appels().last().titre, QStringLiteral("Quabrelis-  Changement de trimestre"));
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QCOMPARE(libelle("lblTrimestre1")->text(), QStringLiteral("DEUXIEME TRIMESTRE"));
+}
+
+void TestFrmNotes::fermeture_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("fermee");
+    QTest::newRow("annuler") << int(Dialogues::Annuler) << false;
+    QTest::newRow("non") << int(Dialogues::Non) << true;
+}
+
+void TestFrmNotes::fermeture()
+{
+    QFETCH(int, reponse);
+    QFETCH(bool, fermee);
+    montre();
+    QTest::mouseClick(boite("txtNomEleve0"), Qt::LeftButton);
+    QTest::keyClicks(boite("txtNomEleve0"), "Martin");
+    m_boites.repond(reponse);
+    QCOMPARE(m_fenetre->close(), fermee);
+    QCOMPARE(m_boites.appels().size(), 1);
+    QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis-(Feuille de notes)"));
+    QCOMPARE(Feuille() == nullptr, fermee);
+    QCOMPARE(FeuilleModifiee, qint16(fermee ? 0 : 1));
+    // With the class gone the window still takes events without reaching for it.
+    QTest::keyClicks(boite("txtNomEleve1"), "X");
+    m_fenetre->findChild<QAction *>("mnuAfficherBilan")->trigger();
+}
+
+QTEST_MAIN(TestFrmNotes)
+#include "tst_frmnotes.moc"
