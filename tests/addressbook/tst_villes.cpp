@@ -24,7 +24,7 @@ QStringList complete(QStringList villes)
 
 const QStringList Ferte77320{"La Ferté Gaucher", "Beton Bazoches", "Cerneux", "La Chapelle Moutils", "Chartronges",
                              "Chevru", "Choisy en Brie", "Dagny", "La Ferté Gaucher", "Frétoy", "Jouy sur Morin",
-                             "Lescherolles", "Leudon en Brie", "Le Marais", "Meilleray", "Montdauphin", "Montenils",
+                             "Lescherolles", "Leudon en Brie", "Meilleray", "Montdauphin", "Montenils",
                              "Montolivet", "Saint Barthélemy", "Saint Mars Vieux Maisons", "Saint Martin des Champs",
                              "Saint Martin du Boschet", "Saint Rémy de la Vanne", "Sancy lès Provins"};
 
@@ -219,7 +219,8 @@ void TestVilles::rechercheCarnet_data()
                              << QVariant("AIN") << true;
     domicile("ville remplacée") << "01170" << "Paris" << "01170" << liste({"Chevry", "Gex"}) << QVariant("Chevry")
                                 << QVariant("AIN") << true;
-    domicile("77320") << "77320" << "Dagny" << "77320" << liste(Ferte77320) << QVariant("Dagny")
+    // 23 towns: the list runs by pairs, the last one ends with an empty place.
+    domicile("77320") << "77320" << "Dagny" << "77320" << liste(Ferte77320 + QStringList{""}) << QVariant("Dagny")
                       << QVariant("SEINE ET MARNE") << true;
     domicile("13001") << "13001" << "" << "13001" << liste({"Marseille", ""}) << vide << QVariant("BOUCHE DU RHÔNE")
                       << true;
