@@ -5,6 +5,7 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "sheet/feuillenotes.h"
+#include "sheet/frmnotes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -179,20 +180,6 @@ protected:
     }
 };
 
-// While the sheet's own window is not there yet, a bare child stands for it.
-class FenetreProvisoire : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void closeEvent(QCloseEvent *e) override
-    {
-        if (!modQuabrelis3::FermetureParUtilisateur())
-            e->ignore();
-    }
-};
-
 } // namespace
 
 // A picture box of the toolbar: its picture, then whichever of its border lines are shown.
@@ -253,6 +240,7 @@ mdifrmQuabrelis3::mdifrmQuabrelis3(QWidget *parent)
     pile->addWidget(m_zone, 1);
     setCentralWidget(centre);
     creeMenus();
+    connect(m_zone, &QMdiArea::subWindowActivated, this, &mdifrmQuabrelis3::basculeMenus);
 
     // A folder that cannot be created is met again at the first save; nothing to say here.
     modQuabrelis3::CreeDossierClasses();
@@ -354,6 +342,7 @@ void mdifrmQuabrelis3::creeMenus()
     dumeme->menuAction()->setObjectName(QStringLiteral("mnumdiDumeme"));
     dumeme->menuAction()->setVisible(false);
     action(dumeme, "mnumdiJeu", "Morvadelkin");
+    m_menus = menuBar()->actions();
 
     // Never on the menu bar: the pop-up of the arrow beside the print button.
     m_barreImprimer = new QMenu(QStringLiteral("Barre Imprimer"), this);
@@ -362,6 +351,20 @@ void mdifrmQuabrelis3::creeMenus()
     action(m_barreImprimer, "mnuImprimerLesAppreciations", "Les appréciations"); // the sheet's ImprimerLesAppreciations
     action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves");    // the sheet's ImrimerListeleves
     action(m_barreImprimer, "mnuImprimerAnnuler", "Annuler");
+}
+
+void mdifrmQuabrelis3::basculeMenus()
+{
+    // The active sheet's menus take the place of the main window's own; the toolbar stays.
+    QMdiSubWindow *active = m_zone->activeSubWindow();
+    auto *feuille = active ? qobject_cast<frmNotes *>(active->widget()) : nullptr;
+    const QList<QAction *> voulues = feuille ? feuille->barreMenus()->actions() : m_menus;
+    QMenuBar *barre = menuBar();
+    if (barre->actions() == voulues)
+        return;
+    for (QAction *a : barre->actions())
+        barre->removeAction(a);
+    barre->addActions(voulues);
 }
 
 void mdifrmQuabrelis3::clicBouton(int b)
@@ -457,15 +460,12 @@ int mdifrmQuabrelis3::choisitTrimestre()
 
 void mdifrmQuabrelis3::afficheFeuille(FeuilleNotes &feuille)
 {
-    auto *fenetre = new FenetreProvisoire;
-    fenetre->setObjectName(QStringLiteral("frmNotes"));
-    fenetre->setWindowTitle(feuille.texte(FeuilleNotes::Controle::Titre));
-    connect(&feuille, &FeuilleNotes::texteModifie, fenetre, [fenetre, &feuille](FeuilleNotes::Controle c, int) {
-        if (c == FeuilleNotes::Controle::Titre)
-            fenetre->setWindowTitle(feuille.texte(c));
-    });
+    auto *fenetre = new frmNotes(feuille);
     m_sousFenetre = m_zone->addSubWindow(fenetre);
-    fenetre->show();
+    // The only child: it takes the whole client area.
+    m_sousFenetre->showMaximized();
+    m_zone->setActiveSubWindow(m_sousFenetre);
+    basculeMenus();
 }
 
 void mdifrmQuabrelis3::fermeFeuille()
@@ -478,6 +478,7 @@ void mdifrmQuabrelis3::fermeFeuille()
     m_zone->removeSubWindow(s);
     s->hide();
     s->deleteLater();
+    basculeMenus();
 }
 
 void mdifrmQuabrelis3::boutonsClasse(bool visibles)

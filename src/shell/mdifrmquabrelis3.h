@@ -59,6 +59,7 @@ private:
     friend class BoutonBarre;
     void creeMenus();
     void creeBarre();
+    void basculeMenus();
     void clicBouton(int b);
     void boutonEnfonce(int b);
     void boutonRelache(int b);
@@ -69,6 +70,7 @@ private:
     QWidget *m_barre = nullptr;
     std::array<BoutonBarre *, 16> m_boutons{};
     std::array<LigneBarre, 60> m_lignes{};
+    QList<QAction *> m_menus; // the main window's own menus
     QMenu *m_barreImprimer = nullptr;
     QTimer *m_tmrBouton = nullptr;
     bool m_dejaMontree = false;

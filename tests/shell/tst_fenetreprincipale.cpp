@@ -3,6 +3,7 @@
 #include "platform/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
+#include "sheet/frmnotes.h"
 #include "shell/frmpresentation.h"
 #include "shell/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
@@ -58,6 +59,7 @@ private slots:
     void flecheImpression_data();
     void flecheImpression();
     void nouvelleClasseEtBoutonsDeTrimestre();
+    void menusDeLaFeuille();
     void ouvrirAvecChoixDuTrimestre_data();
     void ouvrirAvecChoixDuTrimestre();
     void quitterSansRienDemander();
@@ -311,15 +313,37 @@ void TestFenetrePrincipale::nouvelleClasseEtBoutonsDeTrimestre()
 
     // A new class from the menu, with the first one modified: "Annuler" keeps it.
     Feuille()->saisit(C::NomEleve, 1, QStringLiteral("Martin"));
-    m_fenetre->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
+    m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
     QVERIFY(!Feuille()->texte(C::NomEleve, 1).isEmpty());
     QCOMPARE(m_fenetre->fenetreFeuille(), feuille);
     m_script.repond(Dialogues::Non);
-    m_fenetre->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
+    m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
     QVERIFY(Feuille()->texte(C::NomEleve, 1).isEmpty());
     QCOMPARE(FeuilleModifiee, qint16(0));
     // One sheet window at a time: the old one is gone.
     QTRY_COMPARE(m_fenetre->findChildren<QWidget *>(QStringLiteral("frmNotes")).size(), 1);
+}
+
+// While the sheet is the active child its menus stand in the bar; the class closed, the main window's again.
+void TestFenetrePrincipale::menusDeLaFeuille()
+{
+    fenetre();
+    auto nomsDesMenus = [this] {
+        QStringList noms;
+        for (QAction *a : m_fenetre->menuBar()->actions())
+            noms << a->objectName();
+        return noms;
+    };
+    const QStringList propres{"mnuFichier", "mnumdiNotes", "mnumdiComplement", "mnumdiAides"};
+    QCOMPARE(nomsDesMenus(), propres);
+    QVERIFY(CommandeNouvelleClasse());
+    auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+    QVERIFY(feuille);
+    QCOMPARE(m_fenetre->menuBar()->actions(), feuille->barreMenus()->actions());
+    QVERIFY(!m_fenetre->menuBar()->actions().contains(m_fenetre->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFichier"))->menuAction()));
+    QVERIFY(FermerClasse());
+    QCOMPARE(nomsDesMenus(), propres);
+    QVERIFY(m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->isVisible());
 }
 
 void TestFenetrePrincipale::ouvrirAvecChoixDuTrimestre_data()
@@ -366,7 +390,7 @@ void TestFenetrePrincipale::quitterSansRienDemander()
     fenetre();
     QVERIFY(CommandeNouvelleClasse());
     Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
-    m_fenetre->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
+    m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
     QCOMPARE(m_fins, 1);
     QVERIFY(m_script.appels().isEmpty());
 }
