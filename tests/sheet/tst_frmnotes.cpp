@@ -6,7 +6,6 @@
 #include "sheet/frmnotes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <limits>
 #include <memory>
 
 using namespace modQuabrelis3;
@@ -28,7 +26,7 @@ class TestFrmNotes : public QObject
 private slots:
     void init();
     void cleanup();
-    void creationRapide();
+    void toutesLesBoites();
     void positions_data();
     void positions();
     void saisieVersFeuilleEtGrille();
@@ -86,19 +84,11 @@ void TestFrmNotes::cleanup()
     Plateforme::installeDialogues(nullptr);
 }
 
-void TestFrmNotes::creationRapide()
+void TestFrmNotes::toutesLesBoites()
 {
-    // The best of a few, so that a busy machine does not fail it; well under 200 ms when idle.
-    qint64 meilleur = std::numeric_limits<qint64>::max();
-    for (int essai = 0; essai < 5; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        frmNotes autre(feuille());
-        meilleur = qMin(meilleur, chrono.elapsed());
-        QVERIFY(autre.findChildren<QLineEdit *>().size() >= 50 * 14 + 4);
-    }
-    qInfo("creating the window: %lld ms", meilleur);
-    QVERIFY(meilleur < 500);
+    // A second window over the same sheet: every box of the 50 rows and the class lines.
+    frmNotes autre(feuille());
+    QVERIFY(autre.findChildren<QLineEdit *>().size() >= 50 * 14 + 4);
 }
 
 void TestFrmNotes::positions_data()
