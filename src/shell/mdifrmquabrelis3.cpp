@@ -504,6 +504,7 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
             return;
         }
     }
+    // No class open: the options window, once it exists, is unloaded here if it is loaded.
     evenement->accept();
 }
 
