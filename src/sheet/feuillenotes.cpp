@@ -204,12 +204,11 @@ void FeuilleNotes::donneFocus(Controle c, int i)
 
 void FeuilleNotes::sortieFocus(const Position &quitte)
 {
-    // The mark boxes remove their highlight themselves, once their mark is accepted.
+    // The mark boxes remove their highlight themselves, once their mark is accepted; the name
+    // boxes too, before a re-sort may send the focus to another row.
     m_notes->sortieFocus(quitte);
     m_eleves->sortieFocus(quitte);
     switch (quitte.controle) {
-    case C::NomEleve:
-    case C::PrenomEleve:
     case C::BonusMalus:
         EffaceSurlignage(quitte.index);
         break;
@@ -484,6 +483,7 @@ void FeuilleNotes::ChargeClasse()
     }
     m_enChargement = false;
     RestaureVerrouillages();
+    m_eleves->BloqueLignesClasseLongues();
     AfficheTrimestreCourant();
     FeuilleModifiee = 0;
 }
