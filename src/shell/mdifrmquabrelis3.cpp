@@ -1,6 +1,7 @@
 #include "shell/mdifrmquabrelis3.h"
 #include "common/modquabrelis3.h"
 #include "dialogs/frmchoixtrimestre.h"
+#include "dialogs/frmelevepasnote.h"
 #include "platform/affichage.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
@@ -359,6 +360,11 @@ void mdifrmQuabrelis3::basculeMenus()
     QMdiSubWindow *active = m_zone->activeSubWindow();
     auto *feuille = active ? qobject_cast<frmNotes *>(active->widget()) : nullptr;
     const QList<QAction *> voulues = feuille ? feuille->barreMenus()->actions() : m_menus;
+    // Each activation of the sheet after the first: the school year if empty, the toolbar.
+    if (feuille && modQuabrelis3::Feuille() && !modQuabrelis3::Feuille()->premiereActivation()) {
+        modQuabrelis3::Feuille()->Activation();
+        boutonsClasse(true);
+    }
     QMenuBar *barre = menuBar();
     if (barre->actions() == voulues)
         return;
@@ -456,6 +462,11 @@ QWidget *mdifrmQuabrelis3::fenetreFeuille() const
 int mdifrmQuabrelis3::choisitTrimestre()
 {
     return frmChoixTrimestre::choisit(this);
+}
+
+std::optional<QString> mdifrmQuabrelis3::demandeElevePasNote()
+{
+    return frmElevePasNote::demande(this);
 }
 
 void mdifrmQuabrelis3::afficheFeuille(FeuilleNotes &feuille)

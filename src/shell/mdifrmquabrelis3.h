@@ -42,6 +42,7 @@ public:
 
     // What the life of a class asks of the windows.
     int choisitTrimestre() override;
+    std::optional<QString> demandeElevePasNote() override;
     void afficheFeuille(FeuilleNotes &feuille) override;
     void fermeFeuille() override;
     void boutonsClasse(bool visibles) override;
