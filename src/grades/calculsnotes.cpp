@@ -449,20 +449,39 @@ void CalculsNotes::choisitModeOptions(bool tousSur20)
     }
 }
 
+namespace {
+// The maxima of the shown term that are neither unset nor exactly 20.
+struct MaximaImpairs {
+    bool un = false;
+    bool unPositif = false;
+};
+MaximaImpairs maximaImpairs()
+{
+    MaximaImpairs r;
+    for (int j = 1; j <= 10; ++j) {
+        r.un = r.un || impair(maximum(j));
+        r.unPositif = r.unPositif || impairPositif(maximum(j));
+    }
+    return r;
+}
+} // namespace
+
+void CalculsNotes::modeDuPremierTrimestre()
+{
+    // Only negative odd maxima: neither mode is chosen.
+    const MaximaImpairs m = maximaImpairs();
+    if (!m.un)
+        choisitModeOptions(true);
+    else if (m.unPositif)
+        choisitModeOptions(false);
+}
+
 void CalculsNotes::AjustementOptfrmCoefficient()
 {
     if (!trimestreMontre())
         return;
-    bool unImpair = false, unImpairPositif = false;
-    for (int j = 1; j <= 10; ++j) {
-        unImpair = unImpair || impair(maximum(j));
-        unImpairPositif = unImpairPositif || impairPositif(maximum(j));
-    }
     if (TrimestreCourant == 1) {
-        if (!unImpair)
-            choisitModeOptions(true);
-        else if (unImpairPositif)
-            choisitModeOptions(false);
+        modeDuPremierTrimestre();
         return;
     }
     bool tous20ouMoins = true;
@@ -477,12 +496,6 @@ void CalculsNotes::AjustementCoefficients()
         return;
     const int t = TrimestreCourant;
     auto texteCoef = [](float x) { return Nombres::formate(x, "0.00"); };
-    auto unImpair = [] {
-        for (int j = 1; j <= 10; ++j)
-            if (impair(maximum(j)))
-                return true;
-        return false;
-    };
     for (int k = 1; k <= 10; ++k) {
         const bool numerique = Nombres::estNumerique(texte(C::Coefficients, k));
         const float m = maximum(k);
@@ -494,7 +507,7 @@ void CalculsNotes::AjustementCoefficients()
                 txtCoefficients = c;
         } else if (m == 20.0f && !numerique) {
             m_feuille.fixeTexte(C::Coefficients, k, texteCoef(1.0f));
-        } else if (numerique && !unImpair()) {
+        } else if (numerique && !maximaImpairs().un) {
             choisitModeOptions(true);
         } else if (numerique) {
             for (int j = 1; j <= 10; ++j) {
@@ -511,19 +524,10 @@ void CalculsNotes::AjustementCoefficients()
             }
         }
     }
-    bool impairs = false, positifs = false;
-    for (int j = 1; j <= 10; ++j) {
-        impairs = impairs || impair(maximum(j));
-        positifs = positifs || impairPositif(maximum(j));
-    }
-    if (t == 1) {
-        if (!impairs)
-            choisitModeOptions(true);
-        else if (positifs)
-            choisitModeOptions(false);
-    } else {
-        choisitModeOptions(!impairs);
-    }
+    if (t == 1)
+        modeDuPremierTrimestre();
+    else
+        choisitModeOptions(!maximaImpairs().un);
 }
 
 void CalculsNotes::QuitteBonusMalus(int p)

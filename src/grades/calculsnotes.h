@@ -79,6 +79,7 @@ private:
     void VerifieColonneDevoir(int k, int box);
     float poids(int k) const;
     void choisitModeOptions(bool tousSur20);
+    void modeDuPremierTrimestre();
     void statistiquesSerie(C serie, int moyenne, int compte, bool doublePrecision);
     void moyenneAnnuelle(int p);
 
