@@ -19,8 +19,7 @@ bool lireTampon(LecteurValeurs &lecteur, TamponClasse &tampon)
 
 bool porteMarqueur(const TamponClasse &tampon)
 {
-    const ValeurStockee &v = tampon(EmplacementsClasse::marqueur().champ, EmplacementsClasse::marqueur().ligne);
-    return v.type() == ValeurStockee::Type::Texte && v.enTexte() == QLatin1String(EmplacementsClasse::Marqueur);
+    return estMarqueur(tampon(EmplacementsClasse::marqueur().champ, EmplacementsClasse::marqueur().ligne));
 }
 
 bool lireTout(QIODevice &entree, QByteArray &octets)
@@ -32,6 +31,11 @@ bool lireTout(QIODevice &entree, QByteArray &octets)
 }
 
 } // namespace
+
+bool estMarqueur(const ValeurStockee &valeur)
+{
+    return valeur.type() == ValeurStockee::Type::Texte && valeur.texteBrut() == QLatin1String(EmplacementsClasse::Marqueur);
+}
 
 QByteArray encode(const DonneesFichierClasse &donnees)
 {

@@ -18,6 +18,9 @@ namespace FichierClasse {
 
 inline constexpr int NombreVerrousStockes = 43;
 
+// The first value of every file of version 1.3 and later: the text of the layout marker.
+bool estMarqueur(const ValeurStockee &valeur);
+
 // Whole files; a reader that fails hands back nothing and leaves its output untouched.
 QByteArray encode(const DonneesFichierClasse &donnees);
 bool decode(const QByteArray &octets, DonneesFichierClasse &donnees);
