@@ -367,29 +367,31 @@ quint32 FeuilleNotes::couleurQuadrillageDeChoix(int choix)
     return 0x008080FF;
 }
 
+namespace {
+// A colour choice holds for the shown term, or for the whole year when the duration says so.
+void stockeChoixApparence(int ligne, int choix)
+{
+    if (OptionsApparence(3, 1) == 0) {
+        if (TrimestreCourant >= 1 && TrimestreCourant <= 3)
+            OptionsApparence(ligne, TrimestreCourant) = qint16(choix);
+    } else {
+        for (int t = 1; t <= 3; ++t)
+            OptionsApparence(ligne, t) = qint16(choix);
+    }
+}
+} // namespace
+
 void FeuilleNotes::ChoisitCouleurEntete(int choix)
 {
     m_couleurEntete = couleurEnteteDeChoix(choix);
-    if (OptionsApparence(3, 1) == 0) {
-        if (TrimestreCourant >= 1 && TrimestreCourant <= 3)
-            OptionsApparence(1, TrimestreCourant) = qint16(choix);
-    } else {
-        for (int t = 1; t <= 3; ++t)
-            OptionsApparence(1, t) = qint16(choix);
-    }
+    stockeChoixApparence(1, choix);
     emit apparenceModifiee();
 }
 
 void FeuilleNotes::ChoisitCouleurQuadrillage(int choix)
 {
     m_couleurQuadrillage = couleurQuadrillageDeChoix(choix);
-    if (OptionsApparence(3, 1) == 0) {
-        if (TrimestreCourant >= 1 && TrimestreCourant <= 3)
-            OptionsApparence(2, TrimestreCourant) = qint16(choix);
-    } else {
-        for (int t = 1; t <= 3; ++t)
-            OptionsApparence(2, t) = qint16(choix);
-    }
+    stockeChoixApparence(2, choix);
     emit apparenceModifiee();
 }
 
