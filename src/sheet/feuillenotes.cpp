@@ -557,6 +557,13 @@ void FeuilleNotes::EcritDansTampon(const QString &nom)
         met(celluleEleve(p, 1), texteDe(texte(C::PrenomEleve, p - 1)));
         for (int u = 1; u <= t; ++u)
             met(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u)), texteDe(texte(moyenneTrimestre(u), p - 1)));
+        // The later terms' averages as filed, but from the grid, where they moved with their pupil.
+        for (int u = t + 1; u <= 3; ++u) {
+            const Emplacement e = celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u));
+            const QString &g = m_grille.texte(p, MSGrille::colonneMoyenneTrimestre(u));
+            if (!g.isEmpty() || !b(e.champ, e.ligne).estVide())
+                met(e, texteDe(g));
+        }
     }
     // Marks, bonus or malus and appreciations of all three terms, and the identity fields, from the grid.
     for (int p = 1; p <= 50; ++p)

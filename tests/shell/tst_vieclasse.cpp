@@ -64,6 +64,7 @@ private slots:
     void changementParMenu_data();
     void changementParMenu();
     void changementClasseSansFichier();
+    void moyennesSuiventLEleveTrie();
     void verrous();
     void nouvelleClasseNHeritePasDeLaPrecedente();
     void quitter();
@@ -531,6 +532,37 @@ void TestVieClasse::changementClasseSansFichier()
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DUPONT"));
     QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
     QCOMPARE(FeuilleModifiee, qint16(0));
+}
+
+void TestVieClasse::moyennesSuiventLEleveTrie()
+{
+    // A pupil re-sorted while term 1 is shown keeps his filed term-3 average at the next save.
+    DonneesFichierClasse d = classeComplete();
+    for (int p = 1; p <= 50; ++p)
+        for (int c : {0, 1, 2, 3, 4})
+            d.tampon(celluleEleve(p, c).champ, p) = ValeurStockee();
+    auto met = [&d](int p, const char *nom, const char *moyenne3) {
+        d.tampon(celluleEleve(p, 0).champ, p) = ValeurStockee::texte(QString::fromUtf8(nom));
+        d.tampon(celluleEleve(p, 1).champ, p) = ValeurStockee::texte(QStringLiteral("Jean"));
+        d.tampon(celluleEleve(p, 4).champ, p) = ValeurStockee::texte(QString::fromUtf8(moyenne3));
+    };
+    met(1, "ALBERT", "10,0");
+    met(2, "BERNARD", "15,0");
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    ouvre(chemin, 1);
+    feuille().donneFocus(C::NomEleve, 0);
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("ZOLA"));
+    feuille().donneFocus(C::Dates, 0);
+    QCOMPARE(feuille().texte(C::NomEleve, 1), QStringLiteral("ZOLA"));
+    QVERIFY(EnregistrerClasse());
+    auto relu = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(chemin, *relu));
+    QCOMPARE(relu->tampon(13, 1).enTexte(), QStringLiteral("BERNARD"));
+    QCOMPARE(relu->tampon(17, 1).enTexte(), QStringLiteral("15,0"));
+    QCOMPARE(relu->tampon(13, 2).enTexte(), QStringLiteral("ZOLA"));
+    QCOMPARE(relu->tampon(17, 2).enTexte(), QStringLiteral("10,0"));
+    QVERIFY(relu->tampon(17, 3).estVide()); // never filed, still Empty
 }
 
 void TestVieClasse::verrous()
