@@ -25,7 +25,8 @@ void BoiteFeuille::keyPressEvent(QKeyEvent *e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const int curseur = cursorPosition();
+    // Where the selection starts, as the sheet reads the caret.
+    const int curseur = hasSelectedText() ? selectionStart() : cursorPosition();
     FeuilleNotes::Frappe frappe{e->key(), e->text(), curseur == 0, curseur == text().size()};
     if (m_feuille->touche(m_controle, m_index, frappe)) {
         e->accept();

@@ -4,6 +4,9 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "platform/validateurcp1252.h"
+#include "grades/calculsnotes.h"
+#include "sheet/aidessurvol.h"
+#include "sheet/listeeleves.h"
 #include "sheet/boitefeuille.h"
 #include "shell/vieclasse.h"
 
@@ -13,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -146,6 +150,11 @@ frmNotes::frmNotes(FeuilleNotes &feuille, QWidget *parent)
         if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)))
             b->selectAll();
     });
+    ListeEleves &eleves = feuille.eleves();
+    connect(&eleves, &ListeEleves::debutSelectionne, this, &frmNotes::selectionneDebut);
+    connect(&eleves, &ListeEleves::longueurMaxModifiee, this, &frmNotes::appliqueLongueurMax);
+    connect(&eleves, &ListeEleves::barreHorizontaleDemandee, m_barreHorizontale, &QScrollBar::setValue);
+    eleves.fixeBarreHorizontale(m_barreHorizontale->value());
 
     resize(pixels(12000), pixels(8000));
     const FeuilleNotes::Position f = feuille.focus();
@@ -205,6 +214,8 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
     connect(b, &BoiteFeuille::focusRecu, this, &frmNotes::boiteEntree);
     connect(b, &BoiteFeuille::saisi, this, &frmNotes::boiteSaisie);
     m_controles[size_t(c)][i] = b;
+    appliqueLongueurMax(c, i);
+    suitSouris(b, {Survol::Boite, c, i});
     return b;
 }
 
@@ -219,6 +230,7 @@ QLabel *frmNotes::creeLibelle(Controle c, int i, QWidget *parent, int gauche, in
     if (fond != SansFond)
         peint(l, fond);
     m_controles[size_t(c)][i] = l;
+    suitSouris(l, {Survol::Boite, c, i});
     return l;
 }
 
@@ -233,6 +245,10 @@ void frmNotes::creeCadres()
     m_barreVerticale = new QScrollBar(Qt::Vertical, this);
     m_frame1 = creeCadre("Frame1", this, 5395, 415, 34820, 1845, FondBandes);
     m_frame2 = creeCadre("Frame2", this, 0, 415, 5410, 1845, FondBandes);
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_fond), static_cast<QWidget *>(m_notesAppreciations),
+                       static_cast<QWidget *>(m_nomPrenom), static_cast<QWidget *>(m_entete),
+                       static_cast<QWidget *>(m_frame1), static_cast<QWidget *>(m_frame2)})
+        suitSouris(w, {});
 }
 
 // Tab order follows creation: the names row by row, then the grade columns one after the other.
@@ -266,6 +282,8 @@ void frmNotes::creeLignes()
     cache0->setObjectName(QStringLiteral("lblCache0"));
     cache0->setGeometry(Affichage::rectangle(10, 600 + PasLigne * 50, 6280, 855));
     peint(cache0, CouleursVB::FondFenetre);
+    suitSouris(cache0, {});
+    suitSouris(cache1, {});
 
     for (int i = 0; i < 14; ++i)
         creeLibelle(C::NombreDeMoyenne, i, m_fond, 4800, 720 + PasLigne * i, 495, 255)->hide();
@@ -305,7 +323,8 @@ void frmNotes::creeBandes()
     creeLibelle(C::Etiquette, 2, m_frame1, 0, 740, 34815, 255);
     for (int k = 1; k <= 10; ++k) {
         const int gauche = PasColonne * (k - 1);
-        creeLibelle(C::Coefficients, k, m_frame1, gauche, 1015, k == 3 || k == 4 ? 690 : 600, 285, Gris);
+        creeLibelle(C::Coefficients, k, m_frame1, gauche, 1015, k == 3 || k == 4 ? 690 : 600, 285, Gris)
+            ->setCursor(Qt::PointingHandCursor);
         creeBoite(C::Dates, k - 1, m_frame1, gauche, 1285, 595, 285);
         creeBoite(C::Dates, 14 + k, m_frame1, gauche, 1555, 595, 285);
     }
@@ -352,6 +371,8 @@ void frmNotes::creeBarres()
     m_chkAide = new QCheckBox(m_aides);
     m_chkAide->setObjectName(QStringLiteral("chkAide"));
     m_chkAide->setGeometry(Affichage::rectangle(0, 0, 255, 255));
+    m_chkAide->setChecked(true);
+    suitSouris(m_chkAide, {Survol::CaseAide});
     auto *aides = creeBoite(C::Aides, 0, m_aides, 240, 0, 0, 255);
     aides->setReadOnly(true);
     peint(aides, CouleursVB::FaceBouton);
@@ -449,10 +470,15 @@ void frmNotes::creeMenus()
     QMenu *devoirs = menu(affichage, "mnuInformationDevoirs", QStringLiteral("Informations concernant la..."));
     static const char *const rangs[10] = {"première", "deuxième", "troisième", "quatrième", "cinquième",
                                           "sixième",  "septième", "huitième",  "neuvième",  "dixième"};
-    // The coefficient dialog of one assignment comes with the sheet dialogs.
     for (int k = 1; k <= 10; ++k)
-        item(devoirs, QByteArray("mnuNumerodevoir" + QByteArray::number(k)).constData(),
-             QString::fromUtf8(rangs[k - 1]) + QStringLiteral(" note"));
+        commande(item(devoirs, QByteArray("mnuNumerodevoir" + QByteArray::number(k)).constData(),
+                      QString::fromUtf8(rangs[k - 1]) + QStringLiteral(" note")),
+                 [this, k] {
+                     if (!m_feuille)
+                         return;
+                     m_feuille->notes().AppelleFeuilleCoef(k);
+                     // The coefficient dialog, with its two arrows shown, comes with the sheet dialogs.
+                 });
     affichage->addSeparator();
     // The options window comes with the sheet dialogs.
     item(affichage, "mnuAffichageOptions", QStringLiteral("&Options..."));
@@ -491,17 +517,141 @@ void frmNotes::creeMenus()
             m_feuille->donneFocus(C::Dates, 0);
     });
 
-    // The pupil pop-up: shown over a name box, never in the bar.
-    QMenu *eleve = menu(m_barreMenus, "mnuEleve", QStringLiteral("Elève"));
-    eleve->menuAction()->setVisible(false);
-    item(eleve, "mnuAjouterEleve", QStringLiteral("Ajouter un élève à la liste"))->setVisible(false);
-    // Erasing a pupil and the record card come with their own handling.
-    item(eleve, "mnuEffacerEleve", QStringLiteral("Effacer cet élève"));
-    item(eleve, "mnuExporter", QStringLiteral("Exporter un élève"))->setVisible(false);
-    item(eleve, "mnuImporter", QStringLiteral("Importer "))->setVisible(false);
-    item(eleve, "mnuInformationEleve", QStringLiteral("Information"));
-    item(eleve, "mnuEleveModificationIdentiteEleve", QStringLiteral("Modification d'identité"));
-    item(eleve, "mnuAnnulerEleve", QStringLiteral("Annuler"));
+    // The pupil pop-up: shown over a name box, never in the bar; opening it leaves the focus alone.
+    m_menuEleve = new QMenu(ListeEleves::TitreMenuEleve, m_barreMenus);
+    m_menuEleve->setObjectName(QStringLiteral("mnuEleve"));
+    m_menuEleve->menuAction()->setObjectName(QStringLiteral("mnuEleve"));
+    m_barreMenus->addMenu(m_menuEleve)->setVisible(false);
+    item(m_menuEleve, "mnuAjouterEleve", QStringLiteral("Ajouter un élève à la liste"))->setVisible(false);
+    m_effacerEleve = item(m_menuEleve, "mnuEffacerEleve", ListeEleves::MenuEleve{}.effacer);
+    commande(m_effacerEleve, [this] {
+        if (m_feuille)
+            m_feuille->eleves().EffaceEleveCourant();
+    });
+    item(m_menuEleve, "mnuExporter", QStringLiteral("Exporter un élève"))->setVisible(false);
+    item(m_menuEleve, "mnuImporter", QStringLiteral("Importer "))->setVisible(false);
+    // The record card of EleveCourant comes with its own window.
+    m_informationEleve = item(m_menuEleve, "mnuInformationEleve", ListeEleves::MenuEleve{}.information);
+    item(m_menuEleve, "mnuEleveModificationIdentiteEleve", ListeEleves::LibelleModificationIdentite);
+    item(m_menuEleve, "mnuAnnulerEleve", ListeEleves::LibelleAnnuler);
+}
+
+void frmNotes::ouvreMenuEleve(int p)
+{
+    if (!m_feuille)
+        return;
+    ListeEleves &eleves = m_feuille->eleves();
+    eleves.OuvreMenuEleve(p);
+    const ListeEleves::MenuEleve &m = eleves.menuEleve();
+    m_effacerEleve->setText(m.effacer);
+    m_effacerEleve->setEnabled(m.actif);
+    m_informationEleve->setText(m.information);
+    m_informationEleve->setEnabled(m.actif);
+    m_menuEleve->popup(QCursor::pos());
+}
+
+// --- The mouse: hover help and clicks ------------------------------------------------------
+
+void frmNotes::suitSouris(QWidget *w, const Survol &s)
+{
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+    m_survols.insert(w, s);
+    // The surname box's right button opens the pupil menu instead.
+    if (s.genre == Survol::Boite && s.controle == C::NomEleve)
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+bool frmNotes::eventFilter(QObject *o, QEvent *e)
+{
+    const auto it = m_survols.constFind(o);
+    if (it == m_survols.cend() || !m_feuille)
+        return QWidget::eventFilter(o, e);
+    auto *w = static_cast<QWidget *>(o);
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        survole(w, *it);
+        // Taken here, so that a frame under a label does not write its own sentence after it; a
+        // text box still selects with the mouse.
+        return !qobject_cast<QLineEdit *>(w);
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // A text box still takes its own clicks; a label has none.
+        if (clic(w, *it, *static_cast<QMouseEvent *>(e)))
+            return !qobject_cast<QLineEdit *>(w);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void frmNotes::survole(QWidget *w, const Survol &s)
+{
+    const int valeur = m_chkAide->isChecked() ? 1 : 0;
+    AidesSurVol::Aide a;
+    switch (s.genre) {
+    case Survol::CaseAide: a.ligne = AidesSurVol::aideCaseAide(valeur); break;
+    case Survol::Fond: a = AidesSurVol::aideFond(*m_feuille, valeur); break;
+    case Survol::Boite: a = AidesSurVol::aide(*m_feuille, valeur, s.controle, s.index); break;
+    }
+    if (a.bulle)
+        w->setToolTip(*a.bulle);
+    if (a.pointeurPersonnalise)
+        w->setCursor(Qt::PointingHandCursor);
+    if (a.ligne)
+        m_feuille->fixeTexte(C::Aides, 0, *a.ligne);
+}
+
+// True when the click was one the sheet acts on.
+bool frmNotes::clic(QWidget *w, const Survol &s, const QMouseEvent &e)
+{
+    if (s.genre != Survol::Boite)
+        return false;
+    const Controle c = s.controle;
+    const int i = s.index;
+    const bool droit = e.button() == Qt::RightButton;
+    if (e.type() == QEvent::MouseButtonDblClick) {
+        if (c != C::NomEleve && c != C::PrenomEleve)
+            return false;
+        ouvreMenuEleve(i);
+        return true;
+    }
+    if (droit && c == C::NomEleve) {
+        ouvreMenuEleve(i);
+        return true;
+    }
+    if (droit && (c == C::MoyenneTrimestre1 || c == C::MoyenneTrimestre2 || c == C::MoyenneTrimestre3)) {
+        if (m_feuille->notes().PrepareArrondiEleve(int(c) - int(C::MoyenneTrimestre1) + 1, i)) {
+            // The case-by-case page of the options window comes with the sheet dialogs.
+        }
+        return true;
+    }
+    // A click is a left press and release over the same label.
+    if (e.button() != Qt::LeftButton || !w->rect().contains(e.position().toPoint()))
+        return false;
+    if (c == C::Coefficients) {
+        m_feuille->notes().AppelleFeuilleCoef(i);
+        // Heading 0 opens the grading-mode page of the options window, 1 to 10 the coefficient
+        // dialog: both come with the sheet dialogs.
+        return true;
+    }
+    // The shown term's column head opens the rounding page of the options window, with the sheet dialogs.
+    return false;
+}
+
+void frmNotes::appliqueLongueurMax(Controle c, int i)
+{
+    // A text the program set stays whole, as a typing limit never cuts what is already there.
+    if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)); b && m_feuille)
+        b->setMaxLength(std::max(m_feuille->eleves().longueurMax(c, i), int(b->text().size())));
+}
+
+void frmNotes::selectionneDebut(Controle c, int i, int longueur)
+{
+    // The caret at the start of the selection: Left leaves the box at once.
+    if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)))
+        b->setSelection(longueur, -longueur);
 }
 
 void frmNotes::afficheTexte(Controle c, int i)
@@ -517,6 +667,8 @@ void frmNotes::afficheTexte(Controle c, int i)
     if (auto *b = qobject_cast<QLineEdit *>(w)) {
         // The text the teacher just typed comes back unchanged: the cursor stays where it is.
         if (b->text() != t) {
+            if (t.size() > b->maxLength())
+                b->setMaxLength(int(t.size()));
             b->setText(t);
             b->setCursorPosition(0);
         }
@@ -557,6 +709,9 @@ void frmNotes::afficheApparence()
         for (int t = 1; t <= 3; ++t)
             for (int p = 0; p < 50; ++p)
                 controle(FeuilleNotes::moyenneTrimestre(t), p)->setFont(t == m_trimestreGras ? grasse : normale);
+        // The term heading that took its own pointer under the help gives it back at a term display.
+        for (int i = 2; i <= 4; ++i)
+            controle(C::LibelleDates, i)->unsetCursor();
     }
     if (f.bilanVisible() != m_bilanVisible || m_afficherBilan->text() != f.libelleAfficherBilan()) {
         m_bilanVisible = f.bilanVisible();
@@ -628,6 +783,8 @@ void frmNotes::barreHorizontaleChange(int h)
     m_notesAppreciations->move(x, m_notesAppreciations->y());
     m_frame1->move(x, m_frame1->y());
     m_appreciations->setText(h >= SeuilNotes ? QStringLiteral("N&otes") : QStringLiteral("A&ppréciations"));
+    if (m_feuille)
+        m_feuille->eleves().fixeBarreHorizontale(h);
 }
 
 // The outer size of the window: its sub-window's frame inside the main window, else its own.

@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QScrollBar;
 class QCheckBox;
 class QPushButton;
@@ -58,8 +59,16 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // What the mouse finds over a widget of the sheet: the help line's rules and the clicks.
+    struct Survol {
+        enum Genre { Fond, CaseAide, Boite } genre = Fond;
+        Controle controle = Controle::Aides;
+        int index = 0;
+    };
+
     struct EtatLigne {
         quint32 fond = 0;
         int trimestres = 0;
@@ -71,6 +80,12 @@ private:
     void creeBandes();
     void creeBarres();
     void creeMenus();
+    void suitSouris(QWidget *w, const Survol &s);
+    void survole(QWidget *w, const Survol &s);
+    bool clic(QWidget *w, const Survol &s, const QMouseEvent &e);
+    void ouvreMenuEleve(int p);
+    void appliqueLongueurMax(Controle c, int i);
+    void selectionneDebut(Controle c, int i, int longueur);
     BoiteFeuille *creeBoite(Controle c, int i, QWidget *parent, int gauche, int haut, int largeur, int hauteur);
     QLabel *creeLibelle(Controle c, int i, QWidget *parent, int gauche, int haut, int largeur, int hauteur,
                         quint32 fond = SansFond);
@@ -98,6 +113,7 @@ private:
     std::array<QVector<QWidget *>, FeuilleNotes::NombreControles> m_controles;
     ValidateurCp1252 *m_validateur = nullptr;
     QHash<quint64, QPalette> m_palettes;
+    QHash<const QObject *, Survol> m_survols;
 
     QFrame *m_frame1 = nullptr;
     QFrame *m_frame2 = nullptr;
@@ -118,6 +134,9 @@ private:
     QAction *m_appreciations = nullptr;
     QAction *m_importQuab = nullptr;
     QAction *m_importQuab13 = nullptr;
+    QMenu *m_menuEleve = nullptr;
+    QAction *m_effacerEleve = nullptr;
+    QAction *m_informationEleve = nullptr;
 
     // What is painted, so that a focus move repaints only the rows it touched.
     std::array<EtatLigne, 50> m_lignes{};

@@ -1,11 +1,16 @@
 #include "common/modquabrelis3.h"
+#include "grades/calculsnotes.h"
 #include "platform/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "shell/vieclasse.h"
+#include "sheet/boitefeuille.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/frmnotes.h"
+#include "sheet/listeeleves.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +47,18 @@ private slots:
     void menus();
     void fermeture_data();
     void fermeture();
+    void menuEleve_data();
+    void menuEleve();
+    void selectionDesNoms();
+    void collageRefuse_data();
+    void collageRefuse();
+    void longueursAppreciations_data();
+    void longueursAppreciations();
+    void aideSurVol_data();
+    void aideSurVol();
+    void bullesEtPointeurs();
+    void clicsSurLesEntetes();
+    void arrondiRefuseHorsTrimestre();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -56,6 +73,28 @@ private:
         m_fenetre->show();
         m_fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    }
+
+    // A mouse move with no button held, delivered as the platform does, parents included.
+    void survole(QWidget *w)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    QMenu *menuEleveOuvert()
+    {
+        auto *m = m_fenetre->findChild<QMenu *>("mnuEleve");
+        return m && m->isVisible() ? m : nullptr;
+    }
+    QAction *action(const char *nom) { return m_fenetre->findChild<QAction *>(QString::fromLatin1(nom)); }
+    void tapeNom(int p, const char *nom, const char *prenom)
+    {
+        QTest::mouseClick(boite(QByteArray("txtNomEleve" + QByteArray::number(p))), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), nom);
+        QTest::mouseClick(boite(QByteArray("txtPrenomEleve" + QByteArray::number(p))), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), prenom);
+        QTest::mouseClick(boite("txtDates0"), Qt::LeftButton);
     }
 
     std::unique_ptr<QTemporaryDir> m_dossier;
@@ -395,6 +434,269 @@ void TestFrmNotes::fermeture()
     // With the class gone the window still takes events without reaching for it.
     QTest::keyClicks(boite("txtNomEleve1"), "X");
     m_fenetre->findChild<QAction *>("mnuAfficherBilan")->trigger();
+}
+
+void TestFrmNotes::menuEleve_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QString>("nomApres");
+    QTest::newRow("oui") << int(Dialogues::Oui) << QString();
+    QTest::newRow("non") << int(Dialogues::Non) << QStringLiteral("DUPONT");
+}
+
+void TestFrmNotes::menuEleve()
+{
+    QFETCH(int, reponse);
+    QFETCH(QString, nomApres);
+    montre();
+    tapeNom(0, "dupont", "jean");
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DUPONT"));
+
+    // An empty row: both items off, the row chosen all the same.
+    QTest::mouseDClick(boite("txtNomEleve5"), Qt::LeftButton);
+    QMenu *menu = menuEleveOuvert();
+    QVERIFY(menu);
+    QCOMPARE(EleveCourant, qint16(5));
+    QVERIFY(!action("mnuEffacerEleve")->isEnabled());
+    QVERIFY(!action("mnuInformationEleve")->isEnabled());
+    // Opening the pop-up is no menu of the bar: the name box keeps the focus.
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::NomEleve, 5}));
+    menu->close();
+
+    // The right button opens it over a surname only.
+    QTest::mouseClick(boite("txtPrenomEleve0"), Qt::RightButton);
+    QVERIFY(!menuEleveOuvert());
+    QTest::mouseClick(boite("txtNomEleve0"), Qt::RightButton);
+    menu = menuEleveOuvert();
+    QVERIFY(menu);
+    QStringList visibles;
+    for (QAction *a : menu->actions())
+        if (a->isVisible())
+            visibles << a->text();
+    QCOMPARE(visibles, (QStringList{"Effacer l'élève  DUPONT Jean", "Information concernant  DUPONT Jean",
+                                    "Modification d'identité", "Annuler"}));
+    QVERIFY(action("mnuEffacerEleve")->isEnabled());
+    QCOMPARE(EleveCourant, qint16(0));
+
+    m_boites.efface();
+    m_boites.repond(reponse);
+    action("mnuEffacerEleve")->trigger();
+    QCOMPARE(m_boites.appels().size(), 1);
+    QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis - Effacer un élève de la liste ???"));
+    QCOMPARE(m_boites.appels()[0].boutons, int(Dialogues::OuiNon));
+    QCOMPARE(boite("txtNomEleve0")->text(), nomApres);
+    menu->close();
+}
+
+void TestFrmNotes::selectionDesNoms()
+{
+    montre();
+    feuille().fixeTexte(C::NomEleve, 1, QStringLiteral("DUPONT "));
+    feuille().donneFocus(C::NomEleve, 1);
+    QLineEdit *nom = boite("txtNomEleve1");
+    QCOMPARE(nom->selectedText(), QStringLiteral("DUPONT"));
+    // The selection starts at the first character: Left leaves the box at once.
+    QTest::keyClick(nom, Qt::Key_Left);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::PrenomEleve, 0}));
+}
+
+void TestFrmNotes::collageRefuse_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("nom refusé") << "txtNomEleve2" << "Zoé ✓" << "";
+    QTest::newRow("nom accepté") << "txtNomEleve2" << "Zoé Œ" << "Zoé Œ";
+    QTest::newRow("prénom refusé") << "txtPrenomEleve2" << "Ζωή" << "";
+    QTest::newRow("appréciation refusée") << "txtAppreciations2" << "Bien → mieux" << "";
+    QTest::newRow("ligne de classe acceptée") << "txtAppreciations51" << "Très bien €" << "Très bien €";
+}
+
+void TestFrmNotes::collageRefuse()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, colle);
+    QFETCH(QString, attendu);
+    montre();
+    auto *b = m_fenetre->findChild<QLineEdit *>(nom);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::clipboard()->setText(colle);
+    QTest::keySequence(b, QKeySequence::Paste);
+    QCOMPARE(b->text(), attendu);
+    auto *bf = qobject_cast<BoiteFeuille *>(b);
+    QCOMPARE(feuille().texte(bf->controle(), bf->index()), attendu);
+}
+
+void TestFrmNotes::longueursAppreciations_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("longueur");
+    QTest::addColumn<bool>("passeALaSuivante");
+    QTest::addColumn<int>("barre");
+    QTest::newRow("élève") << 0 << 151 << false << 5760;
+    QTest::newRow("classe 1") << 50 << 99 << true << 5280;
+    QTest::newRow("classe 2") << 51 << 123 << true << 5280;
+    QTest::newRow("classe 3") << 52 << 123 << true << 5280;
+    QTest::newRow("classe 4") << 53 << 131 << false << 5280;
+}
+
+void TestFrmNotes::longueursAppreciations()
+{
+    QFETCH(int, ligne);
+    QFETCH(int, longueur);
+    QFETCH(bool, passeALaSuivante);
+    QFETCH(int, barre);
+    montre();
+    QLineEdit *b = m_fenetre->findChild<QLineEdit *>(QStringLiteral("txtAppreciations") + QString::number(ligne));
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::keyClicks(b, QString(longueur, u'a'));
+    QCOMPARE(b->text().size(), longueur);
+    // A long appreciation brings the bar along.
+    QCOMPARE(m_fenetre->barreHorizontale()->value(), barre);
+    if (!passeALaSuivante) {
+        QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier); // refused, beep
+        QCOMPARE(b->text().size(), longueur);
+        QCOMPARE(m_boites.appels().last().genre, DialoguesScriptes::Genre::Bip);
+        QTest::keyClick(b, Qt::Key_Space); // a blank still goes in
+        QCOMPARE(feuille().texte(C::Appreciations, ligne).size(), longueur + 1);
+        return;
+    }
+    // A blank at the wrap length moves on and fixes this line at its length.
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Appreciations, ligne + 1}));
+    QCOMPARE(b->maxLength(), longueur);
+    QTest::mouseClick(b, Qt::LeftButton);
+    b->end(false);
+    QTest::keyClicks(b, "xy");
+    QCOMPARE(feuille().texte(C::Appreciations, ligne).size(), longueur);
+    // Shorter again, the next key lifts the limit.
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, "xy");
+    QCOMPARE(b->maxLength(), 32767);
+    QCOMPARE(feuille().texte(C::Appreciations, ligne).size(), longueur + 1);
+}
+
+void TestFrmNotes::aideSurVol_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("aide");
+    QTest::addColumn<QString>("ligne");
+    const QString titre = QStringLiteral("feuille de note du premier trimestre");
+    QTest::newRow("case cochée") << "chkAide" << true << "Cliquer ici pour désactiver l'aide sommaire";
+    QTest::newRow("case décochée") << "chkAide" << false << "Cocher ici pour faire fonctionner l'aide sommaire";
+    QTest::newRow("fenêtre") << "frmNotes" << true << titre;
+    QTest::newRow("bande") << "Frame1" << true << titre;
+    QTest::newRow("bande sans aide") << "Frame1" << false << "";
+    QTest::newRow("cache") << "lblCache0" << true << titre;
+    QTest::newRow("ligne d'aide") << "txtAides" << true << titre;
+    QTest::newRow("nom 1") << "txtNomEleve0" << true << "Nom du 1ier élève dans la liste, classée par ordre alphabétique.";
+    QTest::newRow("coef 3") << "lblCoefficients3" << true
+                            << "Pour accéder au coefficient du 3ième devoir cliquez ici. Sa valeur par défaut est égale à 1.";
+    QTest::newRow("note") << "txtNotes450" << true << "Vous pouvez inscrire dans cette colonne les notes du dixième devoir";
+    QTest::newRow("note sans aide") << "txtNotes450" << false << "";
+    QTest::newRow("Intitulés") << "lblDates0" << true << "";
+    // Parts without a sentence leave the line as it was, the band under a label included.
+    QTest::newRow("Dates") << "lblDates5" << true << "avant";
+    QTest::newRow("étiquette sur sa bande") << "lblEtiquette0" << true << "avant";
+    QTest::newRow("bonus") << "txtBonusMalus0" << true << "avant";
+    QTest::newRow("bonus sans aide") << "txtBonusMalus0" << false << "avant";
+}
+
+void TestFrmNotes::aideSurVol()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, aide);
+    QFETCH(QString, ligne);
+    montre();
+    auto *w = nom == QLatin1String("frmNotes") ? m_fenetre.get() : m_fenetre->findChild<QWidget *>(nom);
+    QVERIFY(w);
+    auto *caseAide = m_fenetre->findChild<QCheckBox *>("chkAide");
+    QVERIFY(caseAide->isChecked()); // on with every new window
+    if (!aide)
+        QTest::mouseClick(caseAide, Qt::LeftButton);
+    QCOMPARE(caseAide->isChecked(), aide);
+    feuille().fixeTexte(C::Aides, 0, QStringLiteral("avant"));
+    survole(w);
+    QCOMPARE(feuille().texte(C::Aides), ligne);
+    QCOMPARE(boite("txtAides")->text(), ligne);
+}
+
+void TestFrmNotes::bullesEtPointeurs()
+{
+    montre();
+    QLineEdit *nom = boite("txtNomEleve4");
+    feuille().fixeTexte(C::NomEleve, 4, QStringLiteral("DE LA FONTAINES"));
+    survole(nom);
+    QCOMPARE(nom->toolTip(), QStringLiteral("DE LA FONTAINES"));
+    feuille().fixeTexte(C::NomEleve, 4, QStringLiteral("DE LA FONTAINE"));
+    survole(nom);
+    QCOMPARE(nom->toolTip(), QString());
+    // With the help off the tooltip still follows the text.
+    QTest::mouseClick(m_fenetre->findChild<QCheckBox *>("chkAide"), Qt::LeftButton);
+    QLineEdit *titre = boite("txtDates3");
+    feuille().fixeTexte(C::Dates, 3, QStringLiteral("Contrôle"));
+    survole(titre);
+    QCOMPARE(titre->toolTip(), QStringLiteral("Contrôle"));
+    QTest::mouseClick(m_fenetre->findChild<QCheckBox *>("chkAide"), Qt::LeftButton);
+
+    // Only the shown term's heading takes its own pointer, until the next term display.
+    QLabel *trim1 = libelle("lblDates2");
+    QLabel *trim2 = libelle("lblDates3");
+    survole(trim1);
+    survole(trim2);
+    QCOMPARE(trim1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(trim2->cursor().shape(), Qt::ArrowCursor);
+    TrimestreCourant = 2;
+    feuille().AfficheTrimestreCourant();
+    QCOMPARE(trim1->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestFrmNotes::clicsSurLesEntetes()
+{
+    montre();
+    CalculsNotes &notes = feuille().notes();
+    notes.NoteMaximaleRectifiee = 1;
+    QTest::mouseClick(libelle("lblCoefficients4"), Qt::LeftButton);
+    QCOMPARE(notes.DevoirCoefficientEdite, 4);
+    QCOMPARE(notes.IndexCoefficientEdite, 4);
+    QCOMPARE(notes.NoteMaximaleRectifiee, 0);
+    QCOMPARE(notes.txtCoefficients, QStringLiteral("1,00"));
+    // "B./M." and the right button prepare nothing.
+    notes.NoteMaximaleRectifiee = 1;
+    QTest::mouseClick(libelle("lblCoefficients11"), Qt::LeftButton);
+    QCOMPARE(notes.NoteMaximaleRectifiee, 0);
+    QTest::mouseClick(libelle("lblCoefficients6"), Qt::RightButton);
+    QCOMPARE(notes.DevoirCoefficientEdite, 4);
+    action("mnuNumerodevoir10")->trigger();
+    QCOMPARE(notes.DevoirCoefficientEdite, 10);
+
+    m_boites.efface();
+    action("mnuChoixCoefficient")->trigger();
+    QCOMPARE(m_boites.appels().size(), 1);
+    const DialoguesScriptes::Appel &info = m_boites.appels()[0];
+    QCOMPARE(info.texte, QStringLiteral("Vous pouvez choisir les coeffiecients en cliquant sur Coef.1, Coef.2, Coef.3, ... "
+                                        "ou Coef.10. Les moyennes calculées par quabrelis seront justes que si vous avez "
+                                        "choisi l'option correspondant à votre façon de noter"));
+    QCOMPARE(info.titre, QStringLiteral("Quabrelis - Informations"));
+    QCOMPARE(info.icone, int(Dialogues::Information));
+    QCOMPARE(info.boutons, int(Dialogues::OK));
+}
+
+void TestFrmNotes::arrondiRefuseHorsTrimestre()
+{
+    montre();
+    CalculsNotes &notes = feuille().notes();
+    m_boites.efface();
+    QTest::mouseClick(libelle("lblMoyenneTrimestre2_3"), Qt::LeftButton);
+    QVERIFY(m_boites.appels().isEmpty());
+    QTest::mouseClick(libelle("lblMoyenneTrimestre2_3"), Qt::RightButton);
+    QCOMPARE(m_boites.textes(),
+             QStringList{"les notes du deuxième trimestre doivent être affichées pour pouvoir en arrondir les moyennes"});
+    QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis- Arrondir une moyenne du second trimestre"));
+    QTest::mouseClick(libelle("lblMoyenneTrimestre1_7"), Qt::RightButton);
+    QCOMPARE(m_boites.appels().size(), 1);
+    QCOMPARE(notes.TrimestreArrondi, 1);
+    QCOMPARE(notes.EleveArrondi, 7);
 }
 
 QTEST_MAIN(TestFrmNotes)
