@@ -565,6 +565,13 @@ void TestFrmNotes::longueursAppreciations()
     QTest::keyClick(b, Qt::Key_Space);
     QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Appreciations, ligne + 1}));
     QCOMPARE(b->maxLength(), longueur);
+    // A window made later starts with the limit; a text the program sets is never cut by it.
+    frmNotes autre(feuille());
+    QCOMPARE(autre.findChild<QLineEdit *>(b->objectName())->maxLength(), longueur);
+    const QString charge(longueur + 5, u'c');
+    feuille().fixeTexte(C::Appreciations, ligne, charge);
+    QCOMPARE(b->text(), charge);
+    feuille().fixeTexte(C::Appreciations, ligne, QString(longueur, u'a'));
     QTest::mouseClick(b, Qt::LeftButton);
     b->end(false);
     QTest::keyClicks(b, "xy");
