@@ -1,4 +1,5 @@
 #include "sheet/frmnotes.h"
+#include "shell/importliste.h"
 #include "common/modquabrelis3.h"
 #include "platform/affichage.h"
 #include "platform/couleursvb.h"
@@ -453,13 +454,24 @@ void frmNotes::creeMenus()
              [] { modQuabrelis3::ChangementTrimestreMenu(); });
     affichage->addSeparator();
     QMenu *importer = menu(affichage, "mnuImporterLaLliste", QStringLiteral("Importer la liste des élèves..."));
-    // The imports come with the pupil-list imports.
     m_importQuab = item(importer, "mnuImportQuab", QStringLiteral("depuis un fichier Quabrelis1.2 et précédents"));
     m_importQuab13 = item(importer, "mnuImportQuab13", QStringLiteral("depuis un fichier Quabrelis 1.3"));
-    item(importer, "mnuImportGep", QStringLiteral("depuis un fichier  Gep"))->setVisible(false);
+    QAction *importGep = item(importer, "mnuImportGep", QStringLiteral("depuis un fichier  Gep"));
+    importGep->setVisible(false);
+    commande(m_importQuab, [this] {
+        if (m_feuille)
+            ImportListe::depuisQuabrelis12(*m_feuille);
+    });
+    commande(m_importQuab13, [this] {
+        if (m_feuille)
+            ImportListe::depuisQuabrelis13(*m_feuille);
+    });
+    commande(importGep, [this] {
+        if (m_feuille)
+            ImportListe::depuisGep(*m_feuille);
+    });
     connect(affichage, &QMenu::aboutToShow, this, [this] {
-        // A pupil list can be imported only while no pupil has a year average.
-        const bool permis = m_feuille && m_feuille->texte(C::BilanTrimestre, 3).isEmpty();
+        const bool permis = m_feuille && ImportListe::importsQuabrelisActifs(*m_feuille);
         m_importQuab->setEnabled(permis);
         m_importQuab13->setEnabled(permis);
     });

@@ -7,6 +7,8 @@
 #include "sheet/feuillenotes.h"
 #include "sheet/frmnotes.h"
 #include "sheet/listeeleves.h"
+#include "shell/emplacementsclasse.h"
+#include "shell/fichierclasse.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +61,7 @@ private slots:
     void bullesEtPointeurs();
     void clicsSurLesEntetes();
     void arrondiRefuseHorsTrimestre();
+    void importDepuisLeMenu();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -704,6 +707,26 @@ void TestFrmNotes::arrondiRefuseHorsTrimestre()
     QCOMPARE(m_boites.appels().size(), 1);
     QCOMPARE(notes.TrimestreArrondi, 1);
     QCOMPARE(notes.EleveArrondi, 7);
+}
+
+void TestFrmNotes::importDepuisLeMenu()
+{
+    // A class file of the program given to the menu item: its pupils reach the sheet's boxes.
+    DonneesFichierClasse d;
+    d.tampon(0, 0) = ValeurStockee::texte(QString::fromLatin1(EmplacementsClasse::Marqueur));
+    d.tampon(13, 1) = ValeurStockee::texte(QStringLiteral("MARTIN"));
+    d.tampon(14, 1) = ValeurStockee::texte(QStringLiteral("Zoé"));
+    d.tampon(13, 2) = ValeurStockee::texte(QStringLiteral("ABEL"));
+    d.tampon(14, 2) = ValeurStockee::texte(QStringLiteral("Luc"));
+    const QString chemin = m_dossier->filePath("ancienne.not");
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    montre();
+    m_boites.repond(chemin);
+    m_fenetre->findChild<QAction *>("mnuImportQuab13")->trigger();
+    // Into an empty sheet the file's order stands.
+    QCOMPARE(boite("txtNomEleve0")->text(), QStringLiteral("MARTIN"));
+    QCOMPARE(boite("txtPrenomEleve0")->text(), QStringLiteral("Zoé"));
+    QCOMPARE(boite("txtNomEleve1")->text(), QStringLiteral("ABEL"));
 }
 
 QTEST_MAIN(TestFrmNotes)
