@@ -330,7 +330,10 @@ void frmNotes::creeBandes()
         creeBoite(C::Dates, 14 + k, m_frame1, gauche, 1555, 595, 285);
     }
     creeLibelle(C::Coefficients, 11, m_frame1, 5850, 1015, 465, 285);
-    creeBoite(C::Dates, 110, m_frame1, 5850, 1285, 460, 285)->setReadOnly(true);
+    // The term's total of bonus and malus: kept for the printouts, never shown.
+    BoiteFeuille *total = creeBoite(C::Dates, 110, m_frame1, 5850, 1285, 460, 285);
+    total->setReadOnly(true);
+    total->hide();
     creeBoite(C::Dates, 120, m_frame1, 5850, 1555, 460, 285)->setReadOnly(true);
     creeLibelle(C::Etiquette, 5, m_frame1, 6300, 1555, 9100, 285);
 
