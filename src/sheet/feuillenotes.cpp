@@ -426,7 +426,9 @@ void FeuilleNotes::ChargeClasse()
 {
     using namespace EmplacementsClasse;
     FixeMaximaSeriesMoyennes();
-    if (ChargementDepuisFichier == 0) {
+    const bool depuisMemoire = m_rechargeMemoire;
+    m_rechargeMemoire = false;
+    if (ChargementDepuisFichier == 0 && !depuisMemoire) {
         if (m_premiereActivation)
             TrimestreCourant = 1;
         Tampon().vider();
@@ -434,10 +436,12 @@ void FeuilleNotes::ChargeClasse()
         FeuilleModifiee = 0;
         return;
     }
-    // The image was read whole before: a file that cannot be read never reaches the sheet.
+    // The image was read whole before: a file that cannot be read never reaches the sheet. A class
+    // never saved is shown again from its image in memory, and keeps its caption and no name.
     const int t = TrimestreCourant;
     m_enChargement = true;
-    fixeTexte(C::CheminFichier, 0, CheminFichierClasse);
+    if (!depuisMemoire)
+        fixeTexte(C::CheminFichier, 0, CheminFichierClasse);
     for (int u = 1; u <= 3; ++u) {
         OptionsApparence(2, u) = slot(EmplacementsClasse::couleurQuadrillage(u)).enEntier();
         OptionsApparence(1, u) = slot(EmplacementsClasse::couleurEntete(u)).enEntier();
@@ -451,9 +455,11 @@ void FeuilleNotes::ChargeClasse()
     ChoisitCouleurQuadrillage(choixQuadrillage);
     ChargeGrille();
 
-    const QString nom = slot(nomClasse()).enTexte();
-    fixeTexte(C::Trimestre, 0, nom);
-    fixeTexte(C::Titre, 0, nom + QStringLiteral(".not"));
+    if (!depuisMemoire) {
+        const QString nom = slot(nomClasse()).enTexte();
+        fixeTexte(C::Trimestre, 0, nom);
+        fixeTexte(C::Titre, 0, nom + QStringLiteral(".not"));
+    }
     fixeTexte(C::Trimestre, 2, slot(anneeScolaire()).enTexte());
     fixeOption1(slot(modeNotation(t)).enBooleen());
     for (int k = 1; k <= 10; ++k) {
@@ -496,9 +502,9 @@ void FeuilleNotes::PrepareChangementTrimestre()
         ChargementDepuisFichier = 1;
         return;
     }
-    for (int i = 0; i < 500; ++i)
-        if (!texte(C::Notes, i).isEmpty())
-            fixeTexte(C::Notes, i, QString());
+    // A class never saved has no file to come back from: the next term is shown from its image
+    // in memory, which the switch took before clearing anything.
+    m_rechargeMemoire = true;
 }
 
 int FeuilleNotes::NombreEleves() const

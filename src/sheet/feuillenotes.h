@@ -168,6 +168,7 @@ private:
     int m_ligneSurlignee = 0;
     bool m_premiereActivation = true;
     bool m_enChargement = false;
+    bool m_rechargeMemoire = false;
     Position m_focus;
     bool m_focusEntre = false;
     quint64 m_generationFocus = 0;

@@ -286,12 +286,27 @@ bool LitFichierClasse()
 }
 
 namespace {
-// Reads the file of a class that has one before anything on the sheet is cleared.
-bool ImageAvantRechargement(std::unique_ptr<DonneesFichierClasse> &image)
+// Before a term switch reloads the sheet: the save prompt when the class is modified, then the
+// file of a class that has one, read before anything on the sheet is cleared. False: no switch.
+bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image)
 {
-    if (g_feuille->texte(C::Trimestre, 0).isEmpty())
+    const qint16 modifieeAvant = FeuilleModifiee;
+    if (FeuilleModifiee == 1) {
+        if (!DemandeEnregistrement())
+            return false;
+        if (ReponseEnregistrer == Dialogues::Non)
+            FeuilleModifiee = 0;
+    }
+    if (g_feuille->texte(C::Trimestre, 0).isEmpty()) {
+        // A class never saved: the term left goes into its image in memory, averages included.
+        g_feuille->EcritDansTampon(QString());
         return true;
-    return LitImage(image);
+    }
+    if (LitImage(image))
+        return true;
+    // Nothing was reloaded: what "Non" was about to drop is still on the sheet.
+    FeuilleModifiee = modifieeAvant;
+    return false;
 }
 } // namespace
 
@@ -301,20 +316,9 @@ void AvantChangementTrimestre(int trim)
         return;
     g_feuille->EffaceSurlignage(g_feuille->ligneSurlignee());
     g_feuille->donneFocus(C::Dates, 0);
-    const qint16 modifieeAvant = FeuilleModifiee;
-    if (FeuilleModifiee == 1) {
-        if (!DemandeEnregistrement())
-            return;
-        if (ReponseEnregistrer == Dialogues::Non)
-            FeuilleModifiee = 0;
-    }
     std::unique_ptr<DonneesFichierClasse> image;
-    if (!ImageAvantRechargement(image)) {
-        // Nothing was reloaded: what "Non" was about to drop is still on the sheet.
-        if (ReponseEnregistrer == Dialogues::Non)
-            FeuilleModifiee = modifieeAvant;
+    if (!PretPourRechargement(image))
         return;
-    }
     for (int p = 0; p < 50; ++p)
         for (int t = 1; t <= 3; ++t)
             g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(t), p, QString());
@@ -342,26 +346,25 @@ void ChangementTrimestreMenu()
     const double trim = Nombres::arrondi(*v, 0);
     if (trim != 1.0 && trim != 2.0 && trim != 3.0)
         return;
+    // Like the toolbar's switch, the menu's offers to save what the reload would drop.
     std::unique_ptr<DonneesFichierClasse> image;
-    if (!ImageAvantRechargement(image))
+    if (!PretPourRechargement(image))
         return;
     g_feuille->PrepareChangementTrimestre();
     boites().pointeurOccupe(true);
     g_feuille->RendTousModifiables();
     TrimestreCourant = qint16(trim);
     g_feuille->AfficheTrimestreCourant();
-    if (ChargementDepuisFichier != 0) {
-        for (int p = 0; p < 50; ++p) {
-            g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(2), p, QString());
-            g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(3), p, QString());
-        }
-        for (int i = 9; i <= 44; ++i)
-            g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
-        if (image)
-            AppliqueImage(*image);
-        g_feuille->ChargeClasse();
-        FinChangementTrimestre();
+    for (int p = 0; p < 50; ++p) {
+        g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(2), p, QString());
+        g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(3), p, QString());
     }
+    for (int i = 9; i <= 44; ++i)
+        g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
+    if (image)
+        AppliqueImage(*image);
+    g_feuille->ChargeClasse();
+    FinChangementTrimestre();
     boites().pointeurOccupe(false);
 }
 

@@ -63,6 +63,8 @@ private slots:
     void changementParBarre();
     void changementParMenu_data();
     void changementParMenu();
+    void changementParMenuAnnule();
+    void changementClasseSansFichier_data();
     void changementClasseSansFichier();
     void moyennesSuiventLEleveTrie();
     void verrous();
@@ -506,32 +508,90 @@ void TestVieClasse::changementParMenu()
     feuille().saisit(C::NomEleve, 0, QStringLiteral("CHANGÉ"));
     m_boites.efface();
     m_boites.repond(reponse);
+    m_boites.repond(Dialogues::Non); // the save prompt, when a term was accepted
     ChangementTrimestreMenu();
     QCOMPARE(m_boites.appels()[0].texte, QStringLiteral("Choisissez un trimestre (1,2 ou 3)"));
     QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis-  Changement de trimestre"));
-    QCOMPARE(m_boites.appels().size(), 1); // no save prompt
     QCOMPARE(TrimestreCourant, qint16(trimestre));
     const bool recharge = reponse.trimmed() == "1" || trimestre != 1;
+    // A modified class is offered a save before the reload drops its changes.
+    QCOMPARE(m_boites.appels().size(), recharge ? 2 : 1);
+    if (recharge)
+        QCOMPARE(m_boites.appels()[1].texte, QuestionEnregistrer);
     QCOMPARE(feuille().texte(C::NomEleve, 0), recharge ? QStringLiteral("ÉLÈVE1") : QStringLiteral("CHANGÉ"));
     QCOMPARE(FeuilleModifiee, qint16(recharge ? 0 : 1));
 }
 
+void TestVieClasse::changementParMenuAnnule()
+{
+    const QString chemin = DossierClasses() + "/c.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    ouvre(chemin, 1);
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("CHANGÉ"));
+    m_boites.repond(QStringLiteral("2"));
+    m_boites.repond(Dialogues::Annuler);
+    ChangementTrimestreMenu();
+    QCOMPARE(TrimestreCourant, qint16(1));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("CHANGÉ"));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    // "Oui": saved first, then shown.
+    m_boites.repond(QStringLiteral("2"));
+    m_boites.repond(Dialogues::Oui);
+    ChangementTrimestreMenu();
+    QCOMPARE(TrimestreCourant, qint16(2));
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("CHANGÉ"));
+}
+
+void TestVieClasse::changementClasseSansFichier_data()
+{
+    QTest::addColumn<bool>("parMenu");
+    QTest::newRow("barre") << false;
+    QTest::newRow("menu") << true;
+}
+
 void TestVieClasse::changementClasseSansFichier()
 {
+    // A class never saved keeps each term's marks and settings in memory across switches.
+    QFETCH(bool, parMenu);
+    auto change = [&](int t) {
+        if (parMenu)
+            m_boites.repond(QString::number(t));
+        m_boites.repond(Dialogues::Non);
+        if (parMenu)
+            ChangementTrimestreMenu();
+        else
+            AvantChangementTrimestre(t);
+    };
     QVERIFY(CommandeNouvelleClasse());
     feuille().saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
+    m_boites.repond(QStringLiteral("20"));
+    feuille().donneFocus(C::Notes, 0);
     feuille().saisit(C::Notes, 0, QStringLiteral("15"));
-    feuille().saisit(C::Notes, 450, QStringLiteral("8"));
     feuille().saisit(C::Dates, 0, QStringLiteral("Interro"));
-    m_boites.repond(Dialogues::Non);
-    AvantChangementTrimestre(2);
+    feuille().saisit(C::Appreciations, 50, QStringLiteral("Bonne classe"));
+    feuille().donneFocus(C::Dates, 0);
+    QCOMPARE(feuille().texte(C::Coefficients, 1), QStringLiteral("1,00"));
+    change(2);
     QCOMPARE(TrimestreCourant, qint16(2));
     QCOMPARE(feuille().texte(C::Notes, 0), QString());
-    QCOMPARE(feuille().grille().texte(1, 5), QString());  // emptied in the term left
-    QCOMPARE(feuille().grille().texte(1, 14), QString());
+    QCOMPARE(feuille().grille().texte(1, 5), QStringLiteral("15,00")); // term 1 kept in the grid
+    QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Dev.1"));
+    QCOMPARE(feuille().texte(C::Coefficients, 1), QStringLiteral("Coef.1"));
+    QCOMPARE(feuille().texte(C::Appreciations, 50), QString());
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DUPONT"));
-    QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
+    QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
+    QCOMPARE(feuille().texte(C::Trimestre, 0), QString());
     QCOMPARE(FeuilleModifiee, qint16(0));
+    change(1);
+    QCOMPARE(feuille().texte(C::Notes, 0), QStringLiteral("15,00"));
+    QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
+    QCOMPARE(feuille().texte(C::Coefficients, 1), QStringLiteral("1,00"));
+    QCOMPARE(feuille().texte(C::Appreciations, 50), QStringLiteral("Bonne classe"));
+    QCOMPARE(NoteMaximaleDevoir[0], 20.0f);
+    QVERIFY(feuille().option1());
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
+    QCOMPARE(feuille().texte(C::BilanTrimestre, 15), QStringLiteral("15,00"));
 }
 
 void TestVieClasse::moyennesSuiventLEleveTrie()
