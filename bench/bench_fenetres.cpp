@@ -1,0 +1,130 @@
+// The windows' figures: opening a full class into a shown sheet, saving it, starting the main
+// window, and the memory the program holds with a full class open.
+#include "support/classetype.h"
+#include "common/modquabrelis3.h"
+#include "platform/dialoguesscriptes.h"
+#include "sheet/feuillenotes.h"
+#include "sheet/frmnotes.h"
+#include "shell/mdifrmquabrelis3.h"
+#include "shell/vieclasse.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The sheet's window shown at once, the first term chosen.
+class FenetresBanc : public FenetresClasse
+{
+public:
+    int choisitTrimestre() override { return 1; }
+    void afficheFeuille(FeuilleNotes &f) override
+    {
+        fenetre = std::make_unique<frmNotes>(f);
+        fenetre->resize(1200, 800);
+        fenetre->show();
+        QApplication::processEvents();
+    }
+    void fermeFeuille() override { fenetre.reset(); }
+    void boutonsClasse(bool) override {}
+    void quitteProgramme() override {}
+    std::unique_ptr<frmNotes> fenetre;
+};
+
+struct Banc {
+    Banc()
+    {
+        modQuabrelis3::FixeDossierProgramme(dossier.path());
+        modQuabrelis3::CalculeAnneeScolaire();
+        modQuabrelis3::CreeDossierClasses();
+        chemin = modQuabrelis3::DossierClasses() + QStringLiteral("/complete.not");
+        FichierClasse::enregistre(chemin, classeComplete());
+        Plateforme::installeDialogues(&boites);
+        modQuabrelis3::installeFenetres(&fenetres);
+    }
+    ~Banc()
+    {
+        modQuabrelis3::FeuilleModifiee = 0;
+        modQuabrelis3::FermerClasse();
+        modQuabrelis3::installeFenetres(nullptr);
+        Plateforme::installeDialogues(nullptr);
+    }
+    void ouvre()
+    {
+        boites.repond(chemin);
+        modQuabrelis3::CommandeOuvrir();
+    }
+    QTemporaryDir dossier;
+    QString chemin;
+    DialoguesScriptes boites;
+    FenetresBanc fenetres;
+};
+
+long residentKo()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void BM_OuvertureClasseComplete(benchmark::State &state)
+{
+    Banc banc;
+    for (auto _ : state) {
+        banc.ouvre();
+        state.PauseTiming();
+        modQuabrelis3::FeuilleModifiee = 0;
+        modQuabrelis3::FermerClasse();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    banc.ouvre();
+    state.counters["memoire_Mo"] = double(residentKo()) / 1024.0;
+}
+BENCHMARK(BM_OuvertureClasseComplete)->Unit(benchmark::kMillisecond);
+
+void BM_EnregistrementClasseComplete(benchmark::State &state)
+{
+    Banc banc;
+    banc.ouvre();
+    for (auto _ : state) {
+        modQuabrelis3::FeuilleModifiee = 1;
+        modQuabrelis3::EnregistrerClasse();
+    }
+}
+BENCHMARK(BM_EnregistrementClasseComplete)->Unit(benchmark::kMillisecond);
+
+void BM_DemarrageFenetrePrincipale(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    modQuabrelis3::FixeDossierProgramme(dossier.path());
+    for (auto _ : state) {
+        auto fenetre = std::make_unique<mdifrmQuabrelis3>();
+        fenetre->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        fenetre.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DemarrageFenetrePrincipale)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
