@@ -335,6 +335,27 @@ void CalculsNotes::CalculeBilanDevoir(int k)
     m_feuille.fixeTexte(C::BilanTrimestre, base + 2, figureClasse(moinsBonne, "  "));
 }
 
+namespace {
+// A maximum is a number, and never negative; false after the message.
+bool maximumAdmis(const QString &x, const std::optional<double> &v)
+{
+    if (v && *v >= 0.0)
+        return true;
+    boites().message(QStringLiteral("«") + x + QStringLiteral(" »") + QStringLiteral("  n'est pas une valeur valide !"), Dialogues::OK);
+    return false;
+}
+
+bool maximumSous999(const QString &x)
+{
+    if (Nombres::valeurEnTete(x) <= 999.0)
+        return true;
+    boites().message(QStringLiteral("Note trop élevée :") + QStringLiteral(" Vous avez tapez : « ") + x +
+                         QStringLiteral(" ». Quabrelis ne vous permet pas d'avoir des notes supérieures à 999"),
+                     Dialogues::OK);
+    return false;
+}
+} // namespace
+
 void CalculsNotes::NoteSur(int indexnote, int indiceNote, float note, const QString &remarque)
 {
     if (NoteMaximaleDevoir[size_t(indexnote)] != 0.0f || texte(C::Notes, indiceNote).isEmpty())
@@ -350,23 +371,16 @@ void CalculsNotes::NoteSur(int indexnote, int indiceNote, float note, const QStr
             return;
         }
         const auto v = Nombres::valeur(x);
-        // A negative maximum is no maximum.
-        if (!v || *v < 0.0) {
-            boites().message(QStringLiteral("«") + x + QStringLiteral(" »") + QStringLiteral("  n'est pas une valeur valide !"), Dialogues::OK);
+        if (!maximumAdmis(x, v))
             continue;
-        }
         // Compared as the maximum is kept, in single precision: 999,9 over a mark of 999,9 is no mistake.
         if (static_cast<float>(*v) < note) {
             boites().message(QStringLiteral("Vous avez tapez : « ") + x + QStringLiteral(" ».  Je crois que vous vous êtes trompé !"),
                              Dialogues::OK);
             continue;
         }
-        if (Nombres::valeurEnTete(x) > 999.0) {
-            boites().message(QStringLiteral("Note trop élevée :") + QStringLiteral(" Vous avez tapez : « ") + x +
-                                 QStringLiteral(" ». Quabrelis ne vous permet pas d'avoir des notes supérieures à 999"),
-                             Dialogues::OK);
+        if (!maximumSous999(x))
             continue;
-        }
         NoteMaximaleDevoir[size_t(indexnote)] = static_cast<float>(*v);
         AjustementOptfrmCoefficient();
         return;
@@ -388,16 +402,8 @@ bool CalculsNotes::RectifieNoteSur(int indexnote)
         }
         const auto v = Nombres::valeur(x);
         // The same limits as a maximum asked for the first mark: never negative, never above 999.
-        if (!v || *v < 0.0) {
-            boites().message(QStringLiteral("«") + x + QStringLiteral(" »") + QStringLiteral("  n'est pas une valeur valide !"), Dialogues::OK);
+        if (!maximumAdmis(x, v) || !maximumSous999(x))
             continue;
-        }
-        if (Nombres::valeurEnTete(x) > 999.0) {
-            boites().message(QStringLiteral("Note trop élevée :") + QStringLiteral(" Vous avez tapez : « ") + x +
-                                 QStringLiteral(" ». Quabrelis ne vous permet pas d'avoir des notes supérieures à 999"),
-                             Dialogues::OK);
-            continue;
-        }
         bool refuse = false;
         if (trimestreMontre()) {
             const int k = indexnote - (t - 1) * 10 + 1;
