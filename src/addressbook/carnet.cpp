@@ -1,10 +1,10 @@
 #include "addressbook/carnet.h"
 #include "common/cp1252.h"
+#include "common/ecrituresure.h"
 #include "common/modquabrelis3.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace modAgenda {
 
@@ -220,13 +220,12 @@ bool EnregistreCorrespondants(const std::function<void(int)> &progression, QStri
     if (CarnetModifie != 1)
         return true;
     const QByteArray octets = Correspondants.encode(progression);
-    QSaveFile f(FichierCorrespondants());
-    if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit())
+    QString raison;
+    if (EcritureSure(FichierCorrespondants(), octets, &raison))
         return true;
     if (erreur)
         *erreur = QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans %1 : %2")
-                      .arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
-    f.cancelWriting();
+                      .arg(QDir::toNativeSeparators(FichierCorrespondants()), raison);
     return false;
 }
 

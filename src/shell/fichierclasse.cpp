@@ -1,8 +1,8 @@
 #include "shell/fichierclasse.h"
+#include "common/ecrituresure.h"
 #include "shell/emplacementsclasse.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace FichierClasse {
 
@@ -109,15 +109,7 @@ bool chargeTampon(const QString &chemin, TamponClasse &tampon, bool exigeMarqueu
 
 bool enregistre(const QString &chemin, const DonneesFichierClasse &donnees, QString *erreur)
 {
-    QSaveFile f(chemin);
-    const QByteArray octets = encode(donnees);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return EcritureSure(chemin, encode(donnees), erreur);
 }
 
 } // namespace FichierClasse
