@@ -2,6 +2,7 @@
 #include "common/cp1252.h"
 #include "common/ecrituresure.h"
 #include "common/modquabrelis3.h"
+#include "sheet/objetcaracteres.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,24 +13,6 @@ Carnet Correspondants;
 qint16 CarnetModifie = 0;
 
 namespace {
-
-// Keys compare by their Windows-1252 codes, as the book's texts are stored.
-int codeDeTri(QChar c)
-{
-    const int octet = Cp1252::versOctet(c);
-    return octet >= 0 ? octet : 0x10000 + c.unicode();
-}
-
-bool trieAvant(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int ca = codeDeTri(a[i]), cb = codeDeTri(b[i]);
-        if (ca != cb)
-            return ca < cb;
-    }
-    return a.size() < b.size();
-}
 
 QString cleDeTri(const FicheCorrespondant &fiche)
 {
@@ -116,7 +99,8 @@ ResultatEntree Carnet::insere(const EntreeCorrespondant &entree)
         place = debut;
     } else {
         for (int r = debut; r <= dernier && place < 0; ++r) {
-            if (trieAvant(cle, cleDeTri(m_fiches[size_t(r)]))) {
+            // Keys compare by their Windows-1252 codes, as the pupils' keys do.
+            if (ObjetCaracteres::compareCles(cle, cleDeTri(m_fiches[size_t(r)])) < 0) {
                 // Opening a slot pushes the last one out: only a free one may go.
                 if (!estLibre(m_fiches[size_t(dernier)]))
                     return lettreComplete(lettre);

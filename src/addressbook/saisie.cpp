@@ -1,5 +1,6 @@
 #include "addressbook/saisie.h"
 #include "addressbook/carnet.h"
+#include "sheet/objetcaracteres.h"
 
 namespace modAgenda {
 
@@ -27,26 +28,21 @@ QString CapitalisePrenom(const QString &prenom)
         return QString();
     // Character by character, so that no letter becomes two.
     QString resultat = prenom.mid(debut);
-    resultat[0] = resultat[0].toUpper();
+    resultat[0] = ObjetCaracteres::majuscule(resultat[0]);
     for (qsizetype i = 1; i < resultat.size(); ++i)
-        resultat[i] = resultat[i].toLower();
+        resultat[i] = ObjetCaracteres::minuscule(resultat[i]);
     for (QStringView separateur : {u"-", u" et ", u" & "}) {
         const qsizetype p = resultat.indexOf(separateur, 1, Qt::CaseInsensitive);
         const qsizetype suivant = p + separateur.size();
         if (p >= 0 && suivant < resultat.size())
-            resultat[suivant] = resultat[suivant].toUpper();
+            resultat[suivant] = ObjetCaracteres::majuscule(resultat[suivant]);
     }
     return resultat;
 }
 
 QString SansEspaces(QStringView texte)
 {
-    qsizetype debut = 0, fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut).toString();
+    return ObjetCaracteres::sansBlancs(texte).toString();
 }
 
 } // namespace modAgenda
