@@ -68,7 +68,8 @@ bool DemandeEnregistrement()
 void AppliqueImage(const DonneesFichierClasse &d)
 {
     Tampon() = d.tampon;
-    ArrondiMoyenne = d.arrondis;
+    if (g_feuille)
+        g_feuille->grille().fixeArrondis(d.arrondis);
     std::copy(d.verrous.begin(), d.verrous.end(), PartiesVerrouillees.begin());
 }
 
@@ -171,8 +172,8 @@ bool OuvrirClasse()
     }
     // Another class: nothing of the one before stays, not even the locks the file does not carry.
     ReinitialiseClasse();
-    AppliqueImage(*image);
     g_feuille = std::make_unique<FeuilleNotes>();
+    AppliqueImage(*image);
     g_feuille->ChargeClasse();
     MontreFeuille();
     return true;
@@ -260,7 +261,7 @@ bool EcritFichierClasse()
     g_feuille->EcritDansTampon(NomClasse);
     DonneesFichierClasse d;
     d.tampon = Tampon();
-    d.arrondis = ArrondiMoyenne;
+    d.arrondis = g_feuille->grille().arrondis();
     std::copy_n(PartiesVerrouillees.begin(), FichierClasse::NombreVerrousStockes, d.verrous.begin());
     QString erreur;
     if (!FichierClasse::enregistre(CheminEnregistrement, d, &erreur)) {

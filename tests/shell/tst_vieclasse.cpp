@@ -2,7 +2,9 @@
 #include "../support/classetype.h"
 #include "common/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
+#include "grades/calculsnotes.h"
 #include "sheet/feuillenotes.h"
+#include "sheet/listeeleves.h"
 #include "shell/emplacementsclasse.h"
 #include "shell/fichierclasse.h"
 #include "shell/vieclasse.h"
@@ -67,6 +69,8 @@ private slots:
     void changementClasseSansFichier_data();
     void changementClasseSansFichier();
     void moyennesSuiventLEleveTrie();
+    void arrondisSuiventLEleve_data();
+    void arrondisSuiventLEleve();
     void verrous();
     void nouvelleClasseNHeritePasDeLaPrecedente();
     void quitter();
@@ -625,6 +629,64 @@ void TestVieClasse::moyennesSuiventLEleveTrie()
     QVERIFY(relu->tampon(17, 3).estVide()); // never filed, still Empty
 }
 
+void TestVieClasse::arrondisSuiventLEleve_data()
+{
+    QTest::addColumn<bool>("efface");
+    QTest::newRow("tri") << false;
+    QTest::newRow("effacement") << true;
+}
+
+// A pupil's rounding choice goes wherever its row goes, into the file and back.
+void TestVieClasse::arrondisSuiventLEleve()
+{
+    QFETCH(bool, efface);
+    QVERIFY(CommandeNouvelleClasse());
+    auto tape = [](C c, int i, const QString &texte) {
+        feuille().donneFocus(c, i);
+        feuille().saisit(c, i, texte);
+        feuille().donneFocus(C::Dates, 0);
+    };
+    const int bert = efface ? 1 : 0;
+    if (efface) {
+        tape(C::NomEleve, 0, QStringLiteral("ALBERT"));
+        tape(C::PrenomEleve, 0, QStringLiteral("Luc"));
+    }
+    tape(C::NomEleve, bert, QStringLiteral("BERT"));
+    tape(C::PrenomEleve, bert, QStringLiteral("Paul"));
+    QCOMPARE(feuille().texte(C::NomEleve, bert), QStringLiteral("BERT"));
+    m_boites.repond(QStringLiteral("20")); // each assignment's maximum
+    tape(C::Notes, FeuilleNotes::indexNote(1, bert), QStringLiteral("12"));
+    m_boites.repond(QStringLiteral("20"));
+    tape(C::Notes, FeuilleNotes::indexNote(2, bert), QStringLiteral("12,5"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, bert), QStringLiteral("12,3"));
+    feuille().grille().arrondi(bert, 1) = -1;
+    feuille().notes().RecalculeTout();
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, bert), QStringLiteral("12,5"));
+
+    int attendue = 0;
+    if (efface) {
+        m_boites.repond(Dialogues::Oui);
+        feuille().eleves().OuvreMenuEleve(0);
+        feuille().eleves().EffaceEleveCourant();
+    } else {
+        tape(C::NomEleve, 1, QStringLiteral("ARNAUD"));
+        tape(C::PrenomEleve, 1, QStringLiteral("Eve"));
+        attendue = 1;
+    }
+    QCOMPARE(feuille().texte(C::NomEleve, attendue), QStringLiteral("BERT"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, attendue), QStringLiteral("12,5"));
+
+    const QString chemin = DossierClasses() + "/arrondis.not";
+    m_boites.repond(chemin);
+    QVERIFY(EnregistrerClasse());
+    FeuilleModifiee = 0;
+    ouvre(chemin, 1);
+    QCOMPARE(feuille().texte(C::NomEleve, attendue), QStringLiteral("BERT"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, attendue), QStringLiteral("12,5"));
+    QCOMPARE(feuille().grille().arrondi(attendue, 1), qint16(-1));
+    QCOMPARE(feuille().grille().arrondi(1 - attendue, 1), qint16(0));
+}
+
 void TestVieClasse::verrous()
 {
     DonneesFichierClasse d = classeComplete();
@@ -661,11 +723,11 @@ void TestVieClasse::nouvelleClasseNHeritePasDeLaPrecedente()
     const QString chemin = DossierClasses() + "/c.not";
     QVERIFY(FichierClasse::enregistre(chemin, d));
     ouvre(chemin, 1);
-    QVERIFY(ArrondiMoyenne(0, 1) == -1);
+    QVERIFY(feuille().grille().arrondi(0, 1) == -1);
     OptionsApparence(1, 1) = 6;
     FeuilleModifiee = 0;
     QVERIFY(CommandeNouvelleClasse());
-    QCOMPARE(ArrondiMoyenne, TableArrondis{});
+    QCOMPARE(feuille().grille().arrondis(), TableArrondis{});
     QCOMPARE(PartiesVerrouillees, (std::array<qint16, 45>{}));
     QCOMPARE(OptionsApparence, TableApparence{});
     QCOMPARE(NoteMaximaleDevoir[0], 0.0f);
