@@ -113,6 +113,13 @@ void TestDialogues::validateurRefuseCeQuiNeSeStockePas()
     QCOMPARE(boite.text(), QStringLiteral("Zoé "));
     boite.insert(QStringLiteral("Ωmega")); // a paste goes through the same check
     QCOMPARE(boite.text(), QStringLiteral("Zoé "));
+    // A one-line box takes no control character, whatever the file's code page could hold.
+    for (const QString &colle : {QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("\r"), QString(QChar(0x7F))}) {
+        boite.insert(colle);
+        QCOMPARE(boite.text(), QStringLiteral("Zoé "));
+    }
+    boite.insert(QStringLiteral("€"));
+    QCOMPARE(boite.text(), QStringLiteral("Zoé €"));
 }
 
 QTEST_MAIN(TestDialogues)

@@ -50,6 +50,8 @@ private slots:
     void nouvelleClasseEnregistreeSous();
     void nomDuFichier_data();
     void nomDuFichier();
+    void enregistrerSousDemandeAvantDEcraser_data();
+    void enregistrerSousDemandeAvantDEcraser();
     void ouvrirRemplitLaFeuille_data();
     void ouvrirRemplitLaFeuille();
     void ouvrirPuisEnregistrerRendLesMemesOctets();
@@ -185,6 +187,32 @@ void TestVieClasse::nomDuFichier()
     QCOMPARE(NomClasse, nom);
     QCOMPARE(feuille().texte(C::Titre), fichier);
     QCOMPARE(feuille().texte(C::CheminFichier), m_dossier->filePath(fichier));
+}
+
+void TestVieClasse::enregistrerSousDemandeAvantDEcraser_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("non") << int(Dialogues::Non);
+    QTest::newRow("oui") << int(Dialogues::Oui);
+}
+
+// "6Acopie" typed where "6Acopie.not" exists: the class in it is not overwritten unasked.
+void TestVieClasse::enregistrerSousDemandeAvantDEcraser()
+{
+    QFETCH(int, reponse);
+    const QString existante = m_dossier->filePath(QStringLiteral("6Acopie.not"));
+    ecrit(existante, QByteArray("ancienne"));
+    QVERIFY(CommandeNouvelleClasse());
+    FeuilleModifiee = 1;
+    m_boites.repond(m_dossier->filePath(QStringLiteral("6Acopie")));
+    m_boites.repond(reponse);
+    QCOMPARE(EnregistrerClasseSous(), reponse == Dialogues::Oui);
+    QCOMPARE(m_boites.appels().size(), 2);
+    QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("La classe 6Acopie.not existe déjà. Voulez-vous la remplacer ?"));
+    QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
+    QCOMPARE(octets(existante) == QByteArray("ancienne"), reponse == Dialogues::Non);
+    QCOMPARE(FeuilleModifiee, qint16(reponse == Dialogues::Non ? 1 : 0));
+    QCOMPARE(feuille().texte(C::CheminFichier).isEmpty(), reponse == Dialogues::Non);
 }
 
 void TestVieClasse::ouvrirRemplitLaFeuille_data()
@@ -586,7 +614,7 @@ void TestVieClasse::changementClasseSansFichier()
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
     QCOMPARE(feuille().texte(C::Trimestre, 0), QString());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, qint16(1)); // "Non" dropped nothing: the data is still unsaved
     change(1);
     QCOMPARE(feuille().texte(C::Notes, 0), QStringLiteral("15,00"));
     QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
@@ -596,6 +624,12 @@ void TestVieClasse::changementClasseSansFichier()
     QVERIFY(feuille().option1());
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     QCOMPARE(feuille().texte(C::BilanTrimestre, 15), QStringLiteral("15,00"));
+    // Closing still offers to save what was typed.
+    const qsizetype avant = m_boites.appels().size();
+    m_boites.repond(Dialogues::Annuler);
+    QVERIFY(!FermerClasse());
+    QCOMPARE(m_boites.appels().size(), avant + 1);
+    QVERIFY(Feuille());
 }
 
 void TestVieClasse::moyennesSuiventLEleveTrie()
