@@ -28,6 +28,7 @@ class TestFenetresOutils : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
     void init();
     void cleanup();
     void deplacerDepuisLeMenu();

@@ -69,9 +69,6 @@ frmAppreciationsNotations::frmAppreciationsNotations(FeuilleNotes &feuille, QWid
 {
     setObjectName(QStringLiteral("frmAppreciationsNotations"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont police = font();
-    police.setPixelSize(11);
-    setFont(police);
 
     m_cadreEleve = new QGroupBox(AppreciationsNotations::LegendeDepart, this);
     m_cadreEleve->setObjectName(QStringLiteral("frmeAppreciationEleve"));
@@ -105,8 +102,9 @@ frmAppreciationsNotations::frmAppreciationsNotations(FeuilleNotes &feuille, QWid
     };
     for (int j = 0; j < 10; ++j)
         libelle(j, 4560 + 750 * (j % 5), j < 5 ? 380 : 590, 735);
-    libelle(10, 480, 225, 1095);
-    libelle(11, 5880, 165, 1560);
+    // A little wider than drawn for the old font, whose headings were narrower.
+    libelle(10, 480, 225, 1300);
+    libelle(11, 5880, 165, 1800);
     for (int u = 0; u < 3; ++u) {
         libelle(12 + u, 120 + 615 * u, 435, 600);
         QLabel *moyenne = libelle(15 + u, 120 + 615 * u, 645, 600);

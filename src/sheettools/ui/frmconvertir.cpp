@@ -66,9 +66,6 @@ frmConvertir::frmConvertir(QWidget *parent)
     setObjectName(QStringLiteral("frmConvertir"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quabrelis- Convertions de notes"));
-    QFont police = font();
-    police.setPixelSize(11);
-    setFont(police);
 
     QMenu *fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
     fichier->setObjectName(QStringLiteral("mnuConvertirFichier"));
