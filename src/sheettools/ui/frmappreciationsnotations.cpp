@@ -37,7 +37,7 @@ protected:
         texte.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
         QString gardes;
         for (QChar c : texte)
-            if (Cp1252::versOctet(c) >= 32)
+            if (c.unicode() >= 0x20 && c.unicode() != 0x7F && Cp1252::versOctet(c) >= 0)
                 gardes.append(c);
         insertPlainText(gardes);
     }
