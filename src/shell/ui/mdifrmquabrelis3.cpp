@@ -6,6 +6,7 @@
 #include "platform/dialogues.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
+#include "sheettools/ui/frmconvertir.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -325,7 +326,7 @@ void mdifrmQuabrelis3::creeMenus()
     connect(action(fichier, "mnuQuitter", "&Quitter"), &QAction::triggered, this, &mdifrmQuabrelis3::quitteProgramme);
 
     QMenu *notes = menu("mnumdiNotes", "&Notes");
-    action(notes, "mnumdiConvertir", "Convertir"); // the conversion window, modeless, once it exists
+    connect(action(notes, "mnumdiConvertir", "Convertir"), &QAction::triggered, this, [this] { frmConvertir::montre(this); });
 
     QMenu *complement = menu("mnumdiComplement", "Complément");
     action(complement, "mnumdiCarnetAdresse", "Carnet d'adresses"); // the address book, modeless, once it exists
