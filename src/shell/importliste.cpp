@@ -1,4 +1,5 @@
 #include "shell/importliste.h"
+#include "common/fichiers.h"
 #include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
 #include "platform/tabledbase.h"
@@ -39,14 +40,6 @@ void previent(const QString &texte)
     boites().message(texte, Dialogues::OK, Dialogues::SansIcone);
 }
 
-bool litFichier(const QString &chemin, QByteArray &octets)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    octets = f.readAll();
-    return true;
-}
 
 QString cle(const MSGrille &g, int ligne)
 {
@@ -212,7 +205,8 @@ void depuisFichierQuabrelis(FeuilleNotes &feuille, bool ancien)
     QByteArray octets;
     Lecture lecture = Lecture::Illisible;
     std::vector<EleveImporte> eleves;
-    if (litFichier(chemin, octets)) {
+    // Both imports recognise a class file of 1.3 and later, the larger of the two layouts.
+    if (LectureBornee(chemin, FichierClasse::TailleMaximale, octets)) {
         if (ancien) {
             auto table = std::make_unique<TableAncienne>();
             if ((lecture = litAncienne(octets, *table)) == Lecture::Lue)
