@@ -195,6 +195,11 @@ QString adresseContact(int i)
     return QString::fromUtf8(i == 0 ? ReglagesAide::ContactSite1 : ReglagesAide::ContactSite2);
 }
 
+int ligneAdresseContact(int i)
+{
+    return i == 0 ? 7 : 9;
+}
+
 QString titreFenetre()
 {
     return QStringLiteral("Quabrelis- Aide");

@@ -35,8 +35,10 @@ struct Lien {
 // The summary's five entries, then the back link at the foot of each other page.
 const QList<Lien> &liens();
 
-// The contact page's two web links lblBrimsole(0) and (1), as printed and as captions.
+// The contact page's two web links lblBrimsole(0) and (1), as printed and as captions, and the
+// line each ends.
 QString adresseContact(int i);
+int ligneAdresseContact(int i);
 
 QString titreFenetre();       // "Quabrelis- Aide"
 QString legendeRetour();      // "Retour au sommaire"

@@ -93,6 +93,19 @@ void TestFrmAides::premiereOuverture()
     // The contact page's links carry the two addresses it prints.
     QCOMPARE(f->lblBrimsole(0)->text(), PagesAide::adresseContact(0));
     QCOMPARE(f->lblBrimsole(1)->text(), PagesAide::adresseContact(1));
+    // Each lies over the address printed at the end of its line, and covers all of it.
+    const QFontMetrics fm(f->pctAides(0)->font());
+    for (int i = 0; i < 2; ++i) {
+        const QList<PagesAide::Ligne> lignes = PagesAide::lignes(0);
+        const int ligne = PagesAide::ligneAdresseContact(i);
+        const QString texte = lignes[ligne].texte;
+        QVERIFY(texte.endsWith(PagesAide::adresseContact(i)));
+        const QRect lien = f->lblBrimsole(i)->geometry();
+        QCOMPARE(lien.top(), ligne * f->pctAides(0)->hauteurLigne());
+        const int debut = fm.horizontalAdvance(texte.left(texte.size() - PagesAide::adresseContact(i).size()));
+        QVERIFY(qAbs(lien.left() - debut) <= 1);
+        QVERIFY(lien.left() + lien.width() >= fm.horizontalAdvance(texte));
+    }
 }
 
 void TestFrmAides::liens_data()
@@ -243,7 +256,7 @@ void TestFrmAides::captures()
     for (int page : {1, 2, 3, 4, 0}) {
         QTest::mouseClick(f->lblRetour(page), Qt::LeftButton);
         f->grab().save(QDir(dossier).filePath(QStringLiteral("aides-page%1.png").arg(page)));
-        if (page <= 2) {
+        if (page == 1 || page == 2) {
             f->vscrllAides()->setValue(600);
             f->grab().save(QDir(dossier).filePath(QStringLiteral("aides-page%1-bas.png").arg(page)));
         }

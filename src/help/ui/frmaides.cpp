@@ -75,16 +75,19 @@ frmAides::frmAides(QWidget *parent)
         m_liens[l.index] = lien;
     }
 
-    // The two addresses are printed on the contact page; these links lie over them.
-    const int places[2][3] = {{1850, 1665, 2660}, {1350, 2160, 3135}};
+    // The two addresses are printed on the contact page; these links lie exactly over them,
+    // whatever font stands in for the page's.
+    PageAide *contact = m_pages[PagesAide::Contact];
     for (int i = 0; i < 2; ++i) {
-        auto *lien = new LienEtiquette(PagesAide::adresseContact(i), 9.75, m_pages[PagesAide::Contact]);
+        const QString adresse = PagesAide::adresseContact(i);
+        auto *lien = new LienEtiquette(adresse, 9.75, contact);
         lien->setObjectName(QStringLiteral("lblBrimsole%1").arg(i));
         lien->setAutoFillBackground(true);
-        // A longer address than the page was drawn for is shown whole.
-        lien->setGeometry(QRect(point(places[i][0], places[i][1]),
-                                QSize(std::max(Affichage::pixels(places[i][2]), lien->sizeHint().width()),
-                                      Affichage::pixels(255))));
+        const int ligne = PagesAide::ligneAdresseContact(i);
+        const QString texte = PagesAide::lignes(PagesAide::Contact).at(ligne).texte;
+        const QString avant = texte.left(texte.size() - adresse.size());
+        lien->setGeometry(QFontMetrics(contact->font()).horizontalAdvance(avant), ligne * contact->hauteurLigne(),
+                          lien->sizeHint().width(), Affichage::pixels(255));
         connect(lien, &LienEtiquette::clique, this, [this] { frmBrimsole::AfficheModal(this); });
         m_brimsole[i] = lien;
     }
