@@ -22,6 +22,7 @@ class TestFrmAides : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
     void init();
     void cleanup();
     void premiereOuverture();

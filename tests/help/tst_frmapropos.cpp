@@ -41,6 +41,7 @@ class TestFrmApropos : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
     void boite();
     void fermeture_data();
     void fermeture();

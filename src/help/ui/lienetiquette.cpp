@@ -9,11 +9,9 @@ constexpr quint32 Bleu = 0x00FF0000;
 
 QFont policeAide(qreal points, bool gras, bool italique, bool souligne)
 {
+    // The program's stand-in for "MS Sans Serif"; pixels as the twips are counted, 96 to the inch.
     QFont police(QStringLiteral("MS Sans Serif"));
-    // Lines were cut for that font's narrow letters: a wider one would overflow the pages.
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                        QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
-    police.setPointSizeF(points);
+    police.setPixelSize(qRound(points * 96 / 72));
     police.setBold(gras);
     police.setItalic(italique);
     police.setUnderline(souligne);

@@ -18,5 +18,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evenement) override;
 };
 
-// The windows' font: "MS Sans Serif", or the nearest sans serif of the same width.
+// The help windows' font: "MS Sans Serif" (or its stand-in) at a size in points.
 QFont policeAide(qreal points, bool gras = false, bool italique = false, bool souligne = false);
