@@ -5,6 +5,7 @@
 #include "help/ui/lienetiquette.h"
 #include "help/ui/pageaide.h"
 #include "platform/ui/affichage.h"
+#include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 
 #include <QEvent>
@@ -14,8 +15,6 @@
 namespace {
 
 QPointer<frmAides> g_aides;
-
-constexpr quint32 TexteFenetre = 0x80000008;
 
 QPoint point(int x, int y)
 {
@@ -47,7 +46,7 @@ frmAides::frmAides(QWidget *parent)
     m_retourSommaire->move(point(2400, 0));
     connect(m_retourSommaire, &LienEtiquette::clique, this, &frmAides::clicRetourSommaire);
 
-    const QColor texteFenetre = Affichage::couleur(TexteFenetre);
+    const QColor texteFenetre = Affichage::couleur(CouleursVB::TexteFenetre);
     for (int page : PagesAide::Pages) {
         auto *p = new PageAide(this);
         p->setObjectName(QStringLiteral("pctAides%1").arg(page));

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr quint32 TexteFenetre = 0x80000008;
-
 QWidget *cadre(QWidget *parent, const char *nom, QRect r, quint32 fond)
 {
     auto *w = new QWidget(parent);
@@ -36,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(Affichage::couleur(TexteFenetre));
+        p.setPen(Affichage::couleur(CouleursVB::TexteFenetre));
         p.drawLine(0, 0, Affichage::pixels(12120), 0);
     }
 };
