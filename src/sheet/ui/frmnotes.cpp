@@ -6,6 +6,8 @@
 #include "platform/dialogues.h"
 #include "platform/ui/validateurcp1252.h"
 #include "sheet/calculsnotes.h"
+#include "help/ui/apropos.h"
+#include "help/ui/frmaides.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
 #include "sheet/ui/boitefeuille.h"
@@ -531,10 +533,9 @@ void frmNotes::creeMenus()
     semainier->setEnabled(false);
 
     QMenu *aides = menu(m_barreMenus, "mnuAides", QStringLiteral("&?"));
-    // Help and the about box come with their windows.
-    item(aides, "mnuAide", QStringLiteral("Aide"));
+    commande(item(aides, "mnuAide", QStringLiteral("Aide")), [this] { AfficheAides(this); });
     aides->addSeparator();
-    item(aides, "mnuApropos", QStringLiteral("A propos"));
+    commande(item(aides, "mnuApropos", QStringLiteral("A propos")), [this] { AfficheAPropos(this); });
     aides->addSeparator()->setVisible(false);
     QMenu *dumeme = menu(aides, "mnuDumeme", QStringLiteral("&Du même auteur"));
     dumeme->menuAction()->setVisible(false);
