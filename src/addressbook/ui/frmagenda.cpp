@@ -5,6 +5,7 @@
 #include "addressbook/ui/imageagenda.h"
 #include "addressbook/villes.h"
 #include "platform/affichage.h"
+#include "platform/polices.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 
@@ -115,9 +116,7 @@ frmAgenda::frmAgenda(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setObjectName(QStringLiteral("frmAgenda"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString(u' ')); // the window has no caption
-    QFont police(QStringLiteral("MS Sans Serif"), 8);
-    police.setStyleHint(QFont::SansSerif);
-    setFont(police);
+    setFont(policeMsSansSerif(8));
     choixMenu = [](QMenu *menu) { return menu->exec(QCursor::pos()); };
     // However the program ends, an open book is written first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
@@ -197,6 +196,7 @@ void frmAgenda::creePage()
         auto *vue = new QLabel(LibelleVue(Vue::Domicile), bande);
         vue->setObjectName(QStringLiteral("lblDomicileBureau%1").arg(i));
         vue->setGeometry(Affichage::rectangle(0, 0, 360, i <= 1 || i == 50 ? 190 : 180));
+        vue->setFont(policeMsSansSerif(7)); // "Dom." in its 360 twips where MS Sans Serif is missing
         vue->setMouseTracking(true);
         vue->installEventFilter(this);
         vue->setVisible(i < 50);
@@ -216,8 +216,7 @@ void frmAgenda::creePage()
     m_entete->fixeFond(CouleurLettre(0));
     m_entete->dessine(DessinEntete());
     connect(m_entete, &ImageAgenda::survol, this, &frmAgenda::survolAucun);
-    QFont grande(QStringLiteral("MS Sans Serif"), 18);
-    grande.setStyleHint(QFont::SansSerif);
+    const QFont grande = policeMsSansSerif(18);
     for (int i = 0; i < 2; ++i) {
         auto *l = new QLabel(QStringLiteral("A"), m_entete);
         l->setObjectName(QStringLiteral("lblAgendaEntete%1").arg(i));
@@ -401,6 +400,11 @@ void frmAgenda::basculeVue(int n)
     v->resize(Affichage::pixels(360), v->height());
     AspectDeLaFeuilleCorrespondant();
     AfficheCorrespondants();
+}
+
+frmCapture *frmAgenda::capture() const
+{
+    return m_capture;
 }
 
 int frmAgenda::bandeSelectionnee() const

@@ -43,7 +43,7 @@ public:
     QScrollBar *VScroll1() const { return m_defilement; }
     QMenu *mnuCorrespondant() const { return m_menuBande; }
     QAction *action(const QString &nom) const;
-    frmCapture *capture() const { return m_capture; }
+    frmCapture *capture() const;
     // The strip that is selected, or -1.
     int bandeSelectionnee() const;
 
