@@ -487,6 +487,7 @@ void frmAgenda::ouvreCapture(frmCapture *capture)
 {
     m_capture = capture;
     connect(capture, &frmCapture::enregistre, this, &frmAgenda::entreeEnregistree);
+    connect(capture, &QDialog::finished, this, [this] { m_capture = nullptr; });
     capture->move(geometry().center() - capture->rect().center());
     capture->show();
     capture->raise();
@@ -562,6 +563,9 @@ void frmAgenda::closeEvent(QCloseEvent *evenement)
         if (!ecrit)
             Plateforme::dialogues().message(erreur, Dialogues::OK, Dialogues::Critique, TitreMessages);
     }
+    // Unloaded: the next showing opens the book afresh.
+    if (s_agenda == this)
+        s_agenda = nullptr;
     evenement->accept();
 }
 
@@ -570,45 +574,47 @@ void frmAgenda::resizeEvent(QResizeEvent *evenement)
     QMainWindow::resizeEvent(evenement);
     // Outer size, frame and menu bar included.
     const QSize cadre = frameGeometry().size() - size();
-    const QSize exterieure(twips(width() + cadre.width()), twips(height() + cadre.height()));
+    auto exterieure = [&] { return QSize(twips(width() + cadre.width()), twips(height() + cadre.height())); };
     if (!m_tailleEnCours && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        const QSize admise = TailleAdmise(exterieure);
-        if (admise != exterieure) {
+        const QSize admise = TailleAdmise(exterieure());
+        if (admise != exterieure()) {
             m_tailleEnCours = true;
             resize(Affichage::pixels(admise.width()) - cadre.width(), Affichage::pixels(admise.height()) - cadre.height());
             m_tailleEnCours = false;
-            return;
         }
     }
-    const int hauteur = exterieure.height() - 1290;
+    // A scroll bar too short to place keeps its height.
+    const int hauteur = exterieure().height() - 1290;
     if (m_defilement && hauteur > 0)
-        m_defilement->setGeometry(Affichage::pixels(exterieure.width() - 350), Affichage::pixels(480),
+        m_defilement->setGeometry(Affichage::pixels(exterieure().width() - 350), Affichage::pixels(480),
                                   Affichage::pixels(255), Affichage::pixels(hauteur));
 }
 
 bool frmAgenda::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // A label keeps its own press, so that its release is a click on it, not on the strip below.
-    if (evenement->type() == QEvent::MouseButtonPress)
-        return qobject_cast<QLabel *>(objet) != nullptr;
-    const bool deplacement = evenement->type() == QEvent::MouseMove;
-    const bool clic = evenement->type() == QEvent::MouseButtonRelease
-                      && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton;
-    if (deplacement || clic) {
-        for (int i = 0; i < 2; ++i)
-            if (objet == m_lettresEntete[size_t(i)]) {
-                if (deplacement)
-                    survolLettreEntete(i);
-                else
-                    lettrePrecedenteSuivante(i);
-            }
-        for (int n = 0; n < 50; ++n)
-            if (objet == m_vues[size_t(n)]) {
-                if (deplacement)
-                    survolVue(n);
-                else
-                    basculeVue(n);
-            }
+    const auto type = evenement->type();
+    const bool deplacement = type == QEvent::MouseMove;
+    const bool clic = type == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton;
+    for (int i = 0; i < 2; ++i)
+        if (objet == m_lettresEntete[size_t(i)]) {
+            if (deplacement)
+                survolLettreEntete(i);
+            else if (clic)
+                lettrePrecedenteSuivante(i);
+        }
+    for (int n = 0; n < 50; ++n)
+        if (objet == m_vues[size_t(n)]) {
+            if (deplacement)
+                survolVue(n);
+            else if (clic)
+                basculeVue(n);
+        }
+    // A label keeps its mouse events: the strip or header below must not take them as its own.
+    if (qobject_cast<QLabel *>(objet)
+        && (deplacement || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)) {
+        evenement->accept();
+        return true;
     }
     return QMainWindow::eventFilter(objet, evenement);
 }

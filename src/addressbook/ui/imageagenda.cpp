@@ -82,6 +82,7 @@ void ImageAgenda::mouseReleaseEvent(QMouseEvent *evenement)
 
 void ImageAgenda::mouseMoveEvent(QMouseEvent *evenement)
 {
+    // Kept here: the picture below (a tab under a tab) must not hear it too.
+    evenement->accept();
     emit survol();
-    QWidget::mouseMoveEvent(evenement);
 }
