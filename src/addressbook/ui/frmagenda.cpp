@@ -572,6 +572,17 @@ void frmAgenda::closeEvent(QCloseEvent *evenement)
 void frmAgenda::resizeEvent(QResizeEvent *evenement)
 {
     QMainWindow::resizeEvent(evenement);
+    regleDeTaille();
+}
+
+void frmAgenda::showEvent(QShowEvent *evenement)
+{
+    QMainWindow::showEvent(evenement);
+    regleDeTaille(); // the window system may have placed it at a size of its own
+}
+
+void frmAgenda::regleDeTaille()
+{
     // Outer size, frame and menu bar included.
     const QSize cadre = frameGeometry().size() - size();
     auto exterieure = [&] { return QSize(twips(width() + cadre.width()), twips(height() + cadre.height())); };
@@ -583,10 +594,11 @@ void frmAgenda::resizeEvent(QResizeEvent *evenement)
             m_tailleEnCours = false;
         }
     }
-    // A scroll bar too short to place keeps its height.
+    // A scroll bar too short to place keeps its height; it never covers the letter tabs, even where
+    // the window has no frame to widen it.
     const int hauteur = exterieure().height() - 1290;
     if (m_defilement && hauteur > 0)
-        m_defilement->setGeometry(Affichage::pixels(exterieure().width() - 350), Affichage::pixels(480),
+        m_defilement->setGeometry(Affichage::pixels(std::max(exterieure().width() - 350, 8655)), Affichage::pixels(480),
                                   Affichage::pixels(255), Affichage::pixels(hauteur));
 }
 

@@ -53,6 +53,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
@@ -60,7 +61,7 @@ private:
     bool charge();
     void creeMenus();
     void creePage();
-    void placeBandes();
+    void regleDeTaille();
 
     void lettrePrecedenteSuivante(int i);
     void survolOnglet(int n);
