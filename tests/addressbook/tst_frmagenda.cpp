@@ -367,12 +367,30 @@ void TestFrmAgenda::lettresEtSelection()
     QCOMPARE(agenda->pctAgendaEntete()->fond(), CouleurLettre(2));
     QTest::mouseClick(agenda->pctAlphabet(1), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(LettreCourante, qint16(1));
+    // Showing it again while it is open reruns nothing.
+    QCOMPARE(frmAgenda::Affiche(), agenda);
+    QCOMPARE(LettreCourante, qint16(1));
 
     // Hover: the tab under the pointer shows its letter alone, bold and red; the others their plain look.
     survole(agenda->pctAlphabet(25), QPoint(5, 5));
     QCOMPARE(textes(agenda->pctAlphabet(25)), QStringList{"Z"});
     survole(agenda->pctUnCorrespondant(3), QPoint(500, 10));
     QCOMPARE(textes(agenda->pctAlphabet(25)), QStringList{" Z"});
+    // A header letter takes a border only where there is a letter to go to.
+    agenda->CliqueOnglet(0);
+    survole(agenda->lblAgendaEntete(0), QPoint(5, 5));
+    QCOMPARE(agenda->lblAgendaEntete(0)->frameShape(), QFrame::NoFrame);
+    survole(agenda->lblAgendaEntete(1), QPoint(5, 5));
+    QCOMPARE(agenda->lblAgendaEntete(1)->frameShape(), QFrame::Box);
+    // A label passed over keeps its dark blue text; only the one under the pointer stands out.
+    survole(agenda->lblDomicileBureau(2), QPoint(5, 5));
+    survole(agenda->lblDomicileBureau(5), QPoint(5, 5));
+    QCOMPARE(agenda->lblDomicileBureau(1)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblAgendaEntete(1)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblDomicileBureau(2)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblDomicileBureau(5)->frameShape(), QFrame::Panel);
+    QCOMPARE(agenda->lblDomicileBureau(2)->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    agenda->CliqueOnglet(1);
 
     // One strip selected at a time; a view switch clears it and shows the office block of that strip only.
     QTest::mouseClick(agenda->pctUnCorrespondant(3), Qt::LeftButton, {}, QPoint(200, 10));
