@@ -100,6 +100,7 @@ class TestFrmAgenda : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); } // the program's fonts
     void init();
     void cleanup();
 

@@ -5,7 +5,6 @@
 #include "addressbook/ui/imageagenda.h"
 #include "addressbook/villes.h"
 #include "platform/affichage.h"
-#include "platform/polices.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 
@@ -116,7 +115,6 @@ frmAgenda::frmAgenda(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setObjectName(QStringLiteral("frmAgenda"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString(u' ')); // the window has no caption
-    setFont(policeMsSansSerif(8));
     choixMenu = [](QMenu *menu) { return menu->exec(QCursor::pos()); };
     // However the program ends, an open book is written first.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
@@ -196,7 +194,9 @@ void frmAgenda::creePage()
         auto *vue = new QLabel(LibelleVue(Vue::Domicile), bande);
         vue->setObjectName(QStringLiteral("lblDomicileBureau%1").arg(i));
         vue->setGeometry(Affichage::rectangle(0, 0, 360, i <= 1 || i == 50 ? 190 : 180));
-        vue->setFont(policeMsSansSerif(7)); // "Dom." in its 360 twips where MS Sans Serif is missing
+        QFont petite = vue->font();
+        petite.setPixelSize(10); // "Dom." in its 360 twips, whatever font stands in for MS Sans Serif
+        vue->setFont(petite);
         vue->setMouseTracking(true);
         vue->installEventFilter(this);
         vue->setVisible(i < 50);
@@ -216,7 +216,8 @@ void frmAgenda::creePage()
     m_entete->fixeFond(CouleurLettre(0));
     m_entete->dessine(DessinEntete());
     connect(m_entete, &ImageAgenda::survol, this, &frmAgenda::survolAucun);
-    const QFont grande = policeMsSansSerif(18);
+    QFont grande(QStringLiteral("MS Sans Serif"));
+    grande.setPointSize(18);
     for (int i = 0; i < 2; ++i) {
         auto *l = new QLabel(QStringLiteral("A"), m_entete);
         l->setObjectName(QStringLiteral("lblAgendaEntete%1").arg(i));

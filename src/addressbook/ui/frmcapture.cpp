@@ -2,7 +2,6 @@
 #include "addressbook/saisie.h"
 #include "addressbook/villes.h"
 #include "platform/affichage.h"
-#include "platform/polices.h"
 #include "platform/dialogues.h"
 
 #include <QComboBox>
@@ -73,14 +72,14 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString(u' ')); // no title text
     setFixedSize(Affichage::pixels(9285), Affichage::pixels(5790));
-    setFont(policeMsSansSerif(8));
 
     for (const Libelle &l : Libelles) {
         auto *libelle = new QLabel(QString::fromUtf8(l.texte), this);
         libelle->setGeometry(place(l.place));
         libelle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (l.gras) {
-            QFont f = policeMsSansSerif(10);
+            QFont f(QStringLiteral("MS Sans Serif"));
+            f.setPointSizeF(9.75);
             f.setBold(true);
             libelle->setFont(f);
         }
