@@ -1,6 +1,7 @@
 #include "addressbook/carnet.h"
 #include "addressbook/saisie.h"
 #include "classe/modquabrelis3.h"
+#include "../support/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,18 +52,6 @@ QStringList cinquanteB()
     for (int i = 0; i < PlacesParLettre; ++i)
         noms << QStringLiteral("BERT%1|Léa").arg(i + 10);
     return noms;
-}
-
-QByteArray lireFichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-bool ecrireFichier(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "addressbook/ui/frmcapture.h"
 #include "addressbook/ui/imageagenda.h"
 #include "common/modquabrelis3.h"
+#include "../support/fichiers.h"
 #include "platform/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "shell/mdifrmquabrelis3.h"
@@ -26,18 +27,6 @@
 using namespace modAgenda;
 
 namespace {
-
-QByteArray lireFichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-bool ecrireFichier(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 // The texts drawn on a picture, in order, the empty ones left out.
 QStringList textes(const ImageAgenda *image)

@@ -190,7 +190,7 @@ void frmAgenda::creePage()
         bande->dessine(ReglesBande());
         connect(bande, &ImageAgenda::appui, this, [this, i](Qt::MouseButton b) { appuiBande(i, b); });
         connect(bande, &ImageAgenda::clic, this, [this, i] { selectionneBande(i); });
-        connect(bande, &ImageAgenda::survol, this, &frmAgenda::survolAucun);
+        connect(bande, &ImageAgenda::survol, this, [this] { survol(Survole::Rien, 0); });
         auto *vue = new QLabel(LibelleVue(Vue::Domicile), bande);
         vue->setObjectName(QStringLiteral("lblDomicileBureau%1").arg(i));
         vue->setGeometry(Affichage::rectangle(0, 0, 360, i <= 1 || i == 50 ? 190 : 180));
@@ -215,7 +215,7 @@ void frmAgenda::creePage()
     m_entete->setGeometry(Affichage::rectangle(0, 0, 9735, 500));
     m_entete->fixeFond(CouleurLettre(0));
     m_entete->dessine(DessinEntete());
-    connect(m_entete, &ImageAgenda::survol, this, &frmAgenda::survolAucun);
+    connect(m_entete, &ImageAgenda::survol, this, [this] { survol(Survole::Rien, 0); });
     QFont grande(QStringLiteral("MS Sans Serif"));
     grande.setPointSize(18);
     for (int i = 0; i < 2; ++i) {
@@ -238,7 +238,7 @@ void frmAgenda::creePage()
         onglet->fixeFond(CouleurLettre(n));
         onglet->dessine(TexteOnglet(n, false));
         connect(onglet, &ImageAgenda::clic, this, [this, n] { CliqueOnglet(n); });
-        connect(onglet, &ImageAgenda::survol, this, [this, n] { survolOnglet(n); });
+        connect(onglet, &ImageAgenda::survol, this, [this, n] { survol(Survole::Onglet, n); });
         m_onglets[size_t(n)] = onglet;
     }
     // A white box over the tab of Z, below its band: it stands for no letter.
@@ -329,69 +329,36 @@ void frmAgenda::lettrePrecedenteSuivante(int i)
         CliqueOnglet(LettreCourante + 1);
 }
 
-void frmAgenda::survolOnglet(int n)
+void frmAgenda::survol(Survole quoi, int index)
 {
-    m_onglets[size_t(n)]->efface();
-    m_onglets[size_t(n)]->dessine(TexteOnglet(n, true));
-    for (QLabel *l : m_lettresEntete)
-        l->setFrameShape(QFrame::NoFrame);
+    // First the look under the pointer, then the plain look of all the others.
+    if (quoi == Survole::Onglet) {
+        m_onglets[size_t(index)]->efface();
+        m_onglets[size_t(index)]->dessine(TexteOnglet(index, true));
+    } else if (quoi == Survole::LettreEntete) {
+        QLabel *l = m_lettresEntete[size_t(index)];
+        // No border where there is no letter to go to.
+        const bool bout = (index == 0 && l->text() == u"A") || (index == 1 && l->text() == u"Z");
+        l->setFrameShape(bout ? QFrame::NoFrame : QFrame::Box);
+    } else if (quoi == Survole::Vue) {
+        QLabel *v = m_vues[size_t(index)];
+        colore(v, fondDe(v), BleuFonce); // the dark blue stays once the pointer has passed
+        v->setFrameShape(QFrame::Panel);
+        v->setFrameShadow(QFrame::Raised);
+    }
+    if (quoi != Survole::LettreEntete)
+        for (QLabel *l : m_lettresEntete)
+            l->setFrameShape(QFrame::NoFrame);
     for (int i = 0; i < NombreBandes; ++i)
-        survolVue(-1 - i); // all plain
+        if (quoi != Survole::Vue || i != index) {
+            m_vues[size_t(i)]->setFrameShape(QFrame::NoFrame);
+            colore(m_vues[size_t(i)], m_entete->fond());
+        }
     for (int i = 0; i < NombreLettres; ++i)
-        if (i != n) {
+        if (quoi != Survole::Onglet || i != index) {
             m_onglets[size_t(i)]->efface();
             m_onglets[size_t(i)]->dessine(TexteOnglet(i, false));
         }
-}
-
-void frmAgenda::survolLettreEntete(int i)
-{
-    QLabel *l = m_lettresEntete[size_t(i)];
-    // No border where there is no letter to go to.
-    const bool bout = (i == 0 && l->text() == u"A") || (i == 1 && l->text() == u"Z");
-    l->setFrameShape(bout ? QFrame::NoFrame : QFrame::Box);
-    for (int n = 0; n < NombreBandes; ++n)
-        survolVue(-1 - n);
-    for (int n = 0; n < NombreLettres; ++n) {
-        m_onglets[size_t(n)]->efface();
-        m_onglets[size_t(n)]->dessine(TexteOnglet(n, false));
-    }
-}
-
-// n >= 0: label n takes its hover look and the others their plain one; -1 - n: label n plain only.
-void frmAgenda::survolVue(int n)
-{
-    if (n < 0) {
-        QLabel *v = m_vues[size_t(-1 - n)];
-        v->setFrameShape(QFrame::NoFrame);
-        colore(v, m_entete->fond());
-        return;
-    }
-    QLabel *v = m_vues[size_t(n)];
-    colore(v, fondDe(v), BleuFonce); // the dark blue stays once the pointer has passed
-    v->setFrameShape(QFrame::Panel);
-    v->setFrameShadow(QFrame::Raised);
-    for (QLabel *l : m_lettresEntete)
-        l->setFrameShape(QFrame::NoFrame);
-    for (int i = 0; i < NombreBandes; ++i)
-        if (i != n)
-            survolVue(-1 - i);
-    for (int i = 0; i < NombreLettres; ++i) {
-        m_onglets[size_t(i)]->efface();
-        m_onglets[size_t(i)]->dessine(TexteOnglet(i, false));
-    }
-}
-
-void frmAgenda::survolAucun()
-{
-    for (QLabel *l : m_lettresEntete)
-        l->setFrameShape(QFrame::NoFrame);
-    for (int i = 0; i < NombreBandes; ++i)
-        survolVue(-1 - i);
-    for (int i = 0; i < NombreLettres; ++i) {
-        m_onglets[size_t(i)]->efface();
-        m_onglets[size_t(i)]->dessine(TexteOnglet(i, false));
-    }
 }
 
 void frmAgenda::basculeVue(int n)
@@ -611,14 +578,14 @@ bool frmAgenda::eventFilter(QObject *objet, QEvent *evenement)
     for (int i = 0; i < 2; ++i)
         if (objet == m_lettresEntete[size_t(i)]) {
             if (deplacement)
-                survolLettreEntete(i);
+                survol(Survole::LettreEntete, i);
             else if (clic)
                 lettrePrecedenteSuivante(i);
         }
     for (int n = 0; n < 50; ++n)
         if (objet == m_vues[size_t(n)]) {
             if (deplacement)
-                survolVue(n);
+                survol(Survole::Vue, n);
             else if (clic)
                 basculeVue(n);
         }

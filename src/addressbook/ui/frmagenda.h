@@ -64,10 +64,9 @@ private:
     void regleDeTaille();
 
     void lettrePrecedenteSuivante(int i);
-    void survolOnglet(int n);
-    void survolLettreEntete(int i);
-    void survolVue(int n);
-    void survolAucun();
+    // The pointer over a tab, a header letter, a "Dom."/"Bur." label, or the header or a strip.
+    enum class Survole { Onglet, LettreEntete, Vue, Rien };
+    void survol(Survole quoi, int index);
     void basculeVue(int n);
     void selectionneBande(int n);
     void appuiBande(int n, Qt::MouseButton bouton);
