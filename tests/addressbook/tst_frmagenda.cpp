@@ -3,11 +3,11 @@
 #include "addressbook/ui/frmagenda.h"
 #include "addressbook/ui/frmcapture.h"
 #include "addressbook/ui/imageagenda.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "../support/fichiers.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QAction>
 #include <QApplication>

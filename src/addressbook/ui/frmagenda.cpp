@@ -4,7 +4,7 @@
 #include "addressbook/ui/frmprogression.h"
 #include "addressbook/ui/imageagenda.h"
 #include "addressbook/villes.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 

@@ -1,7 +1,7 @@
 #include "addressbook/ui/frmcapture.h"
 #include "addressbook/saisie.h"
 #include "addressbook/villes.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/dialogues.h"
 
 #include <QComboBox>

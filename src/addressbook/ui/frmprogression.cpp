@@ -1,5 +1,5 @@
 #include "addressbook/ui/frmprogression.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "addressbook/ui/imageagenda.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
