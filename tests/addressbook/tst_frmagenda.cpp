@@ -2,6 +2,7 @@
 #include "addressbook/pageagenda.h"
 #include "addressbook/ui/frmagenda.h"
 #include "addressbook/ui/frmcapture.h"
+#include "addressbook/ui/frmprogression.h"
 #include "addressbook/ui/imageagenda.h"
 #include "classe/modquabrelis3.h"
 #include "../support/fichiers.h"
@@ -99,9 +100,11 @@ private slots:
     void supprimerResserreLeBloc();
     void nomLongSurLaPageC();
     void lettresEtSelection();
+    void saisieDansLeDialogue();
     void codesPostaux_data();
     void codesPostaux();
     void tailleEtDefilement();
+    void barreDeProgression();
 
     void dossierImpossible();
     void bande50Ignoree();
@@ -399,6 +402,72 @@ void TestFrmAgenda::lettresEtSelection()
     QCOMPARE(agenda->lblDomicileBureau(1)->text(), QStringLiteral("Bur."));
 }
 
+void TestFrmAgenda::saisieDansLeDialogue()
+{
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QVERIFY(capture);
+    // The title comes from its list: a typed letter goes nowhere, Delete still erases.
+    capture->Combo1()->setFocus();
+    capture->Combo1()->setEditText(QStringLiteral("Docteur"));
+    tape(capture->Combo1(), QStringLiteral("x"));
+    QTest::keyClick(capture->Combo1(), Qt::Key_Backspace);
+    QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("Docteur"));
+    capture->Combo1()->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(capture->Combo1(), Qt::Key_Delete);
+    QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("octeur"));
+    QCOMPARE(CarnetModifie, qint16(0));
+
+    // Capitals a to z in the surname and the home département only.
+    capture->txtContact(4)->setFocus();
+    tape(capture->txtContact(4), QStringLiteral("ain é"));
+    capture->txtContact(11)->setFocus();
+    tape(capture->txtContact(11), QStringLiteral("ain"));
+    QCOMPARE(capture->texte(4), QStringLiteral("AIN é"));
+    QCOMPARE(capture->texte(11), QStringLiteral("ain"));
+    QCOMPARE(CarnetModifie, qint16(1));
+
+    // With a surname of two letters at most, the right arrow goes to the first name from any box.
+    capture->txtContact(16)->setFocus();
+    QTest::keyClick(capture->txtContact(16), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), capture->txtContact(1));
+    capture->fixeTexte(0, QStringLiteral("ABC"));
+    capture->txtContact(0)->setFocus();
+    QTest::keyClick(capture->txtContact(0), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), capture->txtContact(0));
+
+    // Tab walks the text boxes in order, then the option, the buttons, the title and the towns.
+    QList<QWidget *> ordre;
+    QWidget *w = capture->txtContact(0);
+    for (int i = 0; i < 24; ++i) {
+        ordre << w;
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            w = w->nextInFocusChain();
+    }
+    for (int i = 0; i < 17; ++i)
+        QCOMPARE(ordre[i], capture->txtContact(i));
+    QCOMPARE(ordre[17]->objectName(), QStringLiteral("optTitre1"));
+    QCOMPARE(ordre[18], capture->cmdCaptureOK());
+    QCOMPARE(ordre[19], capture->cmdCaptureAnnuler());
+    QCOMPARE(ordre[20]->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(ordre[21], capture->Combo1());
+    QCOMPARE(ordre[22], capture->cmbVille(0));
+    QCOMPARE(ordre[23], capture->cmbVille(1));
+
+    // A first name is put right on leaving it; the notes keep their lines but lose the blanks around.
+    quitteBoite(capture, 1, QStringLiteral("  jean-marc et anne-sophie"));
+    QCOMPARE(capture->texte(1), QStringLiteral("Jean-Marc et Anne-sophie"));
+    quitteBoite(capture, 16, QStringLiteral("  ligne 1\r\nligne 2  "));
+    QCOMPARE(capture->texte(16), QStringLiteral("ligne 1\r\nligne 2"));
+
+    // Enter and Esc press nothing.
+    QTest::keyClick(capture, Qt::Key_Escape);
+    QTest::keyClick(capture->txtContact(2), Qt::Key_Return);
+    QVERIFY(capture->isVisible());
+    QCOMPARE(agenda->capture(), capture);
+}
+
 void TestFrmAgenda::codesPostaux_data()
 {
     QTest::addColumn<int>("boite");
@@ -453,6 +522,19 @@ void TestFrmAgenda::tailleEtDefilement()
     QCOMPARE(agenda->pctMesCorrespondants()->y(), Affichage::pixels(500 - 465 * 4));
     agenda->resize(agenda->width() + 100, agenda->height());
     QCOMPARE((agenda->width() + cadre.width()) * 15, 9030);
+}
+
+void TestFrmAgenda::barreDeProgression()
+{
+    frmProgression progression;
+    QCOMPARE(progression.gaucheBarre(), -9000);
+    for (int r = 0; r < NombreFiches; ++r) {
+        progression.avance(r);
+        if (r == 0)
+            QCOMPARE(progression.gaucheBarre() + 9015, 19); // 19 twips of blue after the first record
+    }
+    QCOMPARE(progression.gaucheBarre(), -3796);
+    QCOMPARE(progression.size(), QSize(Affichage::pixels(5805), Affichage::pixels(1350)));
 }
 
 void TestFrmAgenda::dossierImpossible()

@@ -105,6 +105,7 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
     m_titre->setCurrentIndex(-1);
     m_titre->setEditText(QString());
     m_titre->setGeometry(place({480, 240, 1605, 315}));
+    m_titre->installEventFilter(this);
     m_titre->lineEdit()->installEventFilter(this);
 
     for (int i = 0; i < 17; ++i) {
@@ -251,7 +252,7 @@ void frmCapture::quitteBoite(int i)
 
 bool frmCapture::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == m_titre->lineEdit()) {
+    if (objet == m_titre || objet == m_titre->lineEdit()) {
         // The title comes from the list: typed characters go nowhere (Delete, which types none, still erases).
         if (evenement->type() == QEvent::KeyPress && tapeUnCaractere(*static_cast<QKeyEvent *>(evenement)))
             return true;
