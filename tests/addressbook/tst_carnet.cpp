@@ -63,6 +63,7 @@ private slots:
     void init();
 
     void carnetVideEnOctets();
+    void fichierEnormeRefuse();
     void octetsDesValeurs();
     void allerRetourOctetPourOctet();
     void fichierCourtOuAbime_data();
@@ -213,6 +214,18 @@ void TestCarnet::fichierCourtOuAbime()
         QVERIFY2(Correspondants[r][size_t(f)] == attendu, qPrintable(QString::number(i)));
     }
     QCOMPARE(lireFichier(FichierCorrespondants()), octets); // reading writes nothing
+}
+
+void TestCarnet::fichierEnormeRefuse()
+{
+    QVERIFY(CreeDossierCorrespondants());
+    // 1 301 records of 21 values can reach 1.8 GB at their longest: 2 GB cannot be a book.
+    QVERIFY(creeFichierCreux(FichierCorrespondants(), 2 * UnGigaOctet));
+    const long avant = memoireCreteKo();
+    QString erreur;
+    QVERIFY(!ChargeCorrespondants(&erreur));
+    QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
+    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert"));
 }
 
 void TestCarnet::fichierAbsentCreeVide()
