@@ -1,12 +1,12 @@
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "feuilleessai.h"
 #include "platform/dialoguesscriptes.h"
 #include "printing/commandesimpression.h"
 #include "printing/ui/imprimantes.h"
 #include "printing/ui/rendu.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/frmnotes.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "sheet/ui/frmnotes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
 #include <QFile>
