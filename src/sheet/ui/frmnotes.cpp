@@ -442,7 +442,7 @@ void frmNotes::creeMenus()
         };
     };
     commande(item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves")),
-             imprime(&CommandesImpression::ImprimerListeEleves));
+             imprime(&CommandesImpression::ImrimerListeleves));
     commande(item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes")), imprime(&CommandesImpression::ImprimerLesNotes));
     commande(item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations")),
              imprime(&CommandesImpression::ImprimerLesAppreciations));

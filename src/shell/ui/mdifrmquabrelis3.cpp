@@ -358,7 +358,7 @@ void mdifrmQuabrelis3::creeMenus()
     imprime(action(m_barreImprimer, "mnuImprimerLesNotes", "Les Notes"), &CommandesImpression::ImprimerLesNotes);
     imprime(action(m_barreImprimer, "mnuImprimerLesAppreciations", "Les appréciations"),
             &CommandesImpression::ImprimerLesAppreciations);
-    imprime(action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves"), &CommandesImpression::ImprimerListeEleves);
+    imprime(action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves"), &CommandesImpression::ImrimerListeleves);
     imprime(action(m_barreImprimer, "mnuImprimerPaysage", "La feuille de notes en paysage"), &CommandesImpression::ImpressionPaysage);
     action(m_barreImprimer, "mnuImprimerAnnuler", "Annuler");
 }
