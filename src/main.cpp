@@ -1,4 +1,5 @@
 #include "platform/dialoguesqt.h"
+#include "printing/ui/imprimantes.h"
 #include "shell/frmpresentation.h"
 #include "shell/mdifrmquabrelis3.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
 
     DialoguesQt dialogues;
     Plateforme::installeDialogues(&dialogues);
+    ImprimanteSysteme imprimante;
+    Plateforme::installeImprimante(&imprimante);
 
     // Built while the splash shows, so that it is ready when the splash ends.
     mdifrmQuabrelis3 fenetre;
@@ -52,6 +55,7 @@ int main(int argc, char *argv[])
     auto *presentation = new frmPresentation(&fenetre);
     presentation->show();
     const int code = app.exec();
+    Plateforme::installeImprimante(nullptr);
     Plateforme::installeDialogues(nullptr);
     return code;
 }

@@ -5,7 +5,7 @@ int InstantaneFeuille::nombreEleves() const
 {
     int n = 0;
     for (const QString &nom : noms)
-        if (!nom.isEmpty() && nom != QStringLiteral("Elève"))
+        if (FeuilleNotes::eleveNomme(nom))
             ++n;
     return n;
 }
