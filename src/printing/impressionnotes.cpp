@@ -121,15 +121,6 @@ const Gabarit &gabarit(Disposition d)
     return A;
 }
 
-QString titreNotes(int t)
-{
-    switch (t) {
-    case 1: return QStringLiteral("Les notes du premier trimestre");
-    case 2: return QStringLiteral("Les notes du deuxième trimestre");
-    case 3: return QStringLiteral("Les notes du troisième trimestre");
-    default: return {};
-    }
-}
 } // namespace
 
 Disposition choix(int n, int d)
@@ -194,17 +185,9 @@ Page page(const InstantaneFeuille &f)
     Traceur p(page);
 
     // Heading and frame.
+    enTete(p, f.classe, 1700, 100, 100.0 * f.classe.size() + 1700, 550, f.trimestre + QStringLiteral("  ") + f.annee);
     p.gras(true);
-    p.taille(12);
-    p.texte(1700, 100, f.classe);
-    p.gras(false);
-    p.taille(10);
-    p.texte(100.0 * f.classe.size() + 1700, 550, f.trimestre + QStringLiteral("  ") + f.annee);
-    p.gras(true);
-    p.ligne(600, 1000, 10870, 1000);
-    p.ligne(600, 1000, 600, 16000);
-    p.ligne(10870, 1000, 10870, 16000);
-    p.ligne(600, 16000, 10870, 16000);
+    p.cadreEnLignes(600, 1000, 10870, 16000);
 
     // Block titles, still bold.
     p.taille(10);

@@ -6,20 +6,15 @@ using namespace Impression;
 namespace {
 constexpr Couleur GrisBandes = 0xE6E6E6;
 
-const QString &titreNotes(int t)
+// The grey bands of the landscape sheets, and the double rule over their statistics.
+void bandesEtDoubleRegle(Traceur &p, const ClasseTaille &c)
 {
-    static const std::array<QString, 4> Titres = {QString(), QStringLiteral("Les notes du premier trimestre"),
-                                                  QStringLiteral("Les notes du deuxième trimestre"),
-                                                  QStringLiteral("Les notes du troisième trimestre")};
-    return Titres[size_t(t >= 1 && t <= 3 ? t : 0)];
-}
-
-void cadre(Traceur &p, double x1, double y1, double x2, double y2)
-{
-    p.ligne(x1, y1, x2, y1);
-    p.ligne(x1, y1, x1, y2);
-    p.ligne(x2, y1, x2, y2);
-    p.ligne(x1, y2, x2, y2);
+    for (int j = 0; j < c.bandes; ++j)
+        p.rectanglePlein(410, 1870 + c.pasBandes * j, 10860, 1870 + c.pasBandes * j + c.hauteurBande, GrisBandes);
+    if (c.doubleRegle > 0) {
+        p.ligne(400, c.doubleRegle, 10870, c.doubleRegle);
+        p.ligne(400, c.doubleRegle + 10, 10870, c.doubleRegle + 10);
+    }
 }
 
 const QString Reussite = QStringLiteral("Le nombre d'élèves ayant la moyenne");
@@ -52,19 +47,14 @@ Page page(const InstantaneFeuille &f, int dernierDevoirAvecBilan)
 
     Page page;
     Traceur p(page);
-    p.gras(true);
-    p.taille(12);
-    p.texte(1090, 20, f.classe);
-    p.gras(false);
-    p.taille(10);
-    p.texte(345.0 * f.classe.size(), 50, f.trimestre + QStringLiteral("  ") + f.annee);
+    enTete(p, f.classe, 1090, 20, 345.0 * f.classe.size(), 50, f.trimestre + QStringLiteral("  ") + f.annee);
 
     for (int b = 0, bandes = n <= 37 ? 20 : 26; b < bandes; ++b) {
         const double haut = n <= 37 ? 2030 + 600 * b : 2030 + 460 * b;
         p.grillePoints(630, haut, 10980, haut + (n <= 37 ? 270 : 210), 30);
     }
 
-    cadre(p, 600, y0, 11000, 15000);
+    p.cadreEnLignes(600, y0, 11000, 15000);
     p.taille(taille);
     p.texte(1350, 1050, QStringLiteral(" Les élèves"));
     for (double x : {4100, 4110, 4700, 4710})
@@ -95,14 +85,9 @@ Page page(const InstantaneFeuille &f)
     page.largeur = 10900;
     Traceur p(page);
 
-    p.gras(true);
-    p.taille(12);
-    p.texte(1700, 100, f.classe);
-    p.gras(false);
-    p.taille(10);
-    p.texte(1700 + 150.0 * f.classe.trimmed().size(), 130,
-            f.trimestre + QStringLiteral("  ") + f.annee + QStringLiteral("    - LES APPRECIATIONS"));
-    cadre(p, 400, 600, 10870, 16000);
+    enTete(p, f.classe, 1700, 100, 1700 + 150.0 * f.classe.trimmed().size(), 130,
+           f.trimestre + QStringLiteral("  ") + f.annee + QStringLiteral("    - LES APPRECIATIONS"));
+    p.cadreEnLignes(400, 600, 10870, 16000);
 
     p.gras(true);
     p.taille(9);
@@ -110,16 +95,10 @@ Page page(const InstantaneFeuille &f)
     p.texte(3400, 630, QStringLiteral("Les moyennes"));
     p.gras(false);
 
-    for (int j = 0; j < c.bandes; ++j)
-        p.rectanglePlein(410, 1870 + c.pasBandes * j, 10860, 1870 + c.pasBandes * j + c.hauteurBande, GrisBandes);
-
+    bandesEtDoubleRegle(p, c);
     p.ligne(400, 950, 3100, 950);
     p.ligne(3100, 1550, 4530, 1550);
     p.ligne(3110, 1850, 10870, 1850);
-    if (c.doubleRegle > 0) {
-        p.ligne(400, c.doubleRegle, 10870, c.doubleRegle);
-        p.ligne(400, c.doubleRegle + 10, 10870, c.doubleRegle + 10);
-    }
     for (double x : {3100, 3110})
         p.ligne(x, 600, x, 16000);
     for (double x : {3470, 3820, 4170})
@@ -216,32 +195,21 @@ Page page(const InstantaneFeuille &f)
     page.orientation = Orientation::Paysage;
     Traceur p(page);
 
+    enTete(p, f.classe, 1700, 100, 1700 + 150.0 * f.classe.size(), 130, f.trimestre + QStringLiteral("  ") + f.annee);
     p.gras(true);
-    p.taille(12);
-    p.texte(1700, 100, f.classe);
-    p.gras(false);
-    p.taille(10);
-    p.texte(1700 + 150.0 * f.classe.size(), 130, f.trimestre + QStringLiteral("  ") + f.annee);
-    p.gras(true);
-    cadre(p, 400, 600, 10870, 16000);
+    p.cadreEnLignes(400, 600, 10870, 16000);
 
     p.taille(9);
     p.texte(1150, 630, QStringLiteral(" Les élèves : ") + QString::number(n));
     p.texte(3780, 630, QStringLiteral("Les moyennes"));
     p.texte(6950, 630, titreNotes(t));
 
-    for (int j = 0; j < c.bandes; ++j)
-        p.rectanglePlein(410, 1870 + c.pasBandes * j, 10860, 1870 + c.pasBandes * j + c.hauteurBande, GrisBandes);
-
+    bandesEtDoubleRegle(p, c);
     p.ligne(400, 950, 3400, 950);
     p.ligne(4930, 950, 10870, 950);
     p.ligne(4930, 1250, 10870, 1250);
     p.ligne(3410, 1550, 10870, 1550);
     p.ligne(3410, 1850, 10870, 1850);
-    if (c.doubleRegle > 0) {
-        p.ligne(400, c.doubleRegle, 10870, c.doubleRegle);
-        p.ligne(400, c.doubleRegle + 10, 10870, c.doubleRegle + 10);
-    }
     for (double xv : {3400, 3410})
         p.ligne(xv, 600, xv, 16000);
     for (double xv : {3780, 4160, 4540})

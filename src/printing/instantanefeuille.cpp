@@ -1,4 +1,5 @@
 #include "printing/instantanefeuille.h"
+#include "printing/listeaffichage.h"
 #include "sheet/feuillenotes.h"
 
 int InstantaneFeuille::nombreEleves() const
@@ -76,5 +77,25 @@ namespace Impression {
 QString piedDePage(const QDate &date)
 {
     return QStringLiteral("Quabrelis le ") + date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString titreNotes(int trimestre)
+{
+    switch (trimestre) {
+    case 1: return QStringLiteral("Les notes du premier trimestre");
+    case 2: return QStringLiteral("Les notes du deuxième trimestre");
+    case 3: return QStringLiteral("Les notes du troisième trimestre");
+    default: return {};
+    }
+}
+
+void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite, double ySuite, const QString &suite)
+{
+    p.gras(true);
+    p.taille(12);
+    p.texte(x, y, classe);
+    p.gras(false);
+    p.taille(10);
+    p.texte(xSuite, ySuite, suite);
 }
 } // namespace Impression

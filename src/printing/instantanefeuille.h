@@ -46,6 +46,11 @@ QString date(const QString &texte);
 } // namespace Coupes
 
 namespace Impression {
+class Traceur;
 // "Quabrelis le " and the date in the short form.
 QString piedDePage(const QDate &date);
+// "Les notes du premier trimestre" ... for terms 1 to 3, "" otherwise.
+QString titreNotes(int trimestre);
+// The heading of every sheet: the class name in bold 12 points, then `suite` in regular 10 points.
+void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite, double ySuite, const QString &suite);
 } // namespace Impression
