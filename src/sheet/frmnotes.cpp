@@ -5,6 +5,7 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "platform/validateurcp1252.h"
+#include "pupilcard/ui/frmidentite.h"
 #include "grades/calculsnotes.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
@@ -478,8 +479,8 @@ void frmNotes::creeMenus()
         m_importQuab->setEnabled(permis);
         m_importQuab13->setEnabled(permis);
     });
-    // The record card comes with its own window.
-    item(affichage, "mnuInformation", QStringLiteral("Informations concernant un élève"));
+    commande(item(affichage, "mnuInformation", QStringLiteral("Informations concernant un élève")),
+             [this] { frmIdentite::OuvreFiche(this); });
     item(affichage, "mnuModificationIdentiteEleve", QStringLiteral("Modification de l'identité d'un élève"))->setVisible(false);
     affichage->addSeparator();
     QMenu *devoirs = menu(affichage, "mnuInformationDevoirs", QStringLiteral("Informations concernant la..."));
@@ -545,8 +546,8 @@ void frmNotes::creeMenus()
     });
     item(m_menuEleve, "mnuExporter", QStringLiteral("Exporter un élève"))->setVisible(false);
     item(m_menuEleve, "mnuImporter", QStringLiteral("Importer "))->setVisible(false);
-    // The record card of EleveCourant comes with its own window.
     m_informationEleve = item(m_menuEleve, "mnuInformationEleve", ListeEleves::MenuEleve{}.information);
+    commande(m_informationEleve, [this] { frmIdentite::OuvreFiche(this); });
     item(m_menuEleve, "mnuEleveModificationIdentiteEleve", ListeEleves::LibelleModificationIdentite);
     item(m_menuEleve, "mnuAnnulerEleve", ListeEleves::LibelleAnnuler);
 }
