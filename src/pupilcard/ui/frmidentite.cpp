@@ -62,12 +62,19 @@ frmIdentite::frmIdentite(FicheEleve &fiche, QWidget *parent) : QDialog(parent), 
     if (parent)
         setWindowIcon(parent->windowIcon());
 
+    // The controls were laid out for the small dialog font of 8 points.
+    QFont police = font();
+    police.setPixelSize(11);
+    setFont(police);
+
     m_onglets = new QTabBar(this);
     m_onglets->setObjectName(QStringLiteral("TabStripIdentite"));
     for (const char *t : {"Elève", "Trimestre 1", "Trimestre 2", "Trimestre 3", "Année"})
         m_onglets->addTab(QString::fromUtf8(t));
     m_onglets->setExpanding(false);
+    m_onglets->setUsesScrollButtons(false);
     place(m_onglets, 50, 0, 4155, 330);
+    m_onglets->resize(qMax(m_onglets->width(), m_onglets->sizeHint().width()), m_onglets->height());
     connect(m_onglets, &QTabBar::currentChanged, this, &frmIdentite::choisitOnglet);
 
     // The heading strip of the charts stands behind the identity page until a chart shows.
@@ -174,8 +181,10 @@ void frmIdentite::creeIdentite()
     m_libellesEleve[2] = creeLibelle(QStringLiteral("lblIdentite2"), {}, eleve, 90, 600, 1575, 255);
     for (QLabel *l : m_libellesEleve)
         l->setFont(gras);
+    QFont grasPetit = font();
+    grasPetit.setBold(true);
     creeLibelle(QStringLiteral("lblIdentite3"), QStringLiteral("Date de naissance"), eleve, 5010, 165, 1455, 255)
-        ->setFont(gras);
+        ->setFont(grasPetit);
     QLineEdit *date = creeTexte(0, eleve, 5010, 375, 1455, 285, FicheEleve::Jaune);
     date->setFont(gras);
     date->setFrame(false);
@@ -307,7 +316,7 @@ void frmIdentite::creeResultats()
         l->setPalette(p);
     }
     QFont petite = font();
-    petite.setPixelSize(11);
+    petite.setPixelSize(10);
     for (int t = 1; t <= 3; ++t)
         for (int k = 1; k <= 10; ++k) {
             const int n = ResultatsEleve::slot(t, k);
