@@ -1,5 +1,6 @@
 #include "platform/affichage.h"
 #include "platform/dialoguesqt.h"
+#include "printing/ui/imprimantes.h"
 #include "shell/frmpresentation.h"
 #include "shell/mdifrmquabrelis3.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
 
     DialoguesQt dialogues;
     Plateforme::installeDialogues(&dialogues);
+    ImprimanteSysteme imprimante;
+    Plateforme::installeImprimante(&imprimante);
 
     // Built while the splash shows, so that it is ready when the splash ends.
     mdifrmQuabrelis3 fenetre;
@@ -54,6 +57,7 @@ int main(int argc, char *argv[])
     auto *presentation = new frmPresentation(&fenetre);
     presentation->show();
     const int code = app.exec();
+    Plateforme::installeImprimante(nullptr);
     Plateforme::installeDialogues(nullptr);
     return code;
 }

@@ -5,6 +5,7 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "platform/validateurcp1252.h"
+#include "printing/commandesimpression.h"
 #include "pupilcard/ui/frmidentite.h"
 #include "grades/calculsnotes.h"
 #include "sheet/aidessurvol.h"
@@ -432,10 +433,19 @@ void frmNotes::creeMenus()
              [] { modQuabrelis3::EnregistrerClasseSous(); });
     fichier->addSeparator();
     QMenu *imprimer = menu(fichier, "mnuImprimer", QStringLiteral("&Imprimer"));
-    // The three printouts come with the printing of sheets.
-    item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves"));
-    item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes"));
-    item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations"));
+    auto imprime = [this](bool (*commandeImpression)(const FeuilleNotes &)) {
+        return [this, commandeImpression] {
+            if (m_feuille)
+                commandeImpression(*m_feuille);
+        };
+    };
+    commande(item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves")),
+             imprime(&CommandesImpression::ImprimerListeEleves));
+    commande(item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes")), imprime(&CommandesImpression::ImprimerLesNotes));
+    commande(item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations")),
+             imprime(&CommandesImpression::ImprimerLesAppreciations));
+    commande(item(imprimer, "mnuImprimerPaysage", QStringLiteral("La feuille de notes en paysage")),
+             imprime(&CommandesImpression::ImpressionPaysage));
     commandeDifferee(item(fichier, "mnuQuitter", QStringLiteral("&Quitter")), [] { modQuabrelis3::ProcedureQuitter(); });
 
     QMenu *edition = menu(m_barreMenus, "mnuEdition", QStringLiteral("&Edition"));
