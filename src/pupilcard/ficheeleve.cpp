@@ -113,6 +113,16 @@ void FicheEleve::ChargeIdentite(int eleve)
     m_editions = false;
 }
 
+QString FicheEleve::anneeScolaire() const
+{
+    return m_feuille.texte(C::Trimestre, 2);
+}
+
+bool FicheEleve::moyenneSaisie(int n) const
+{
+    return !m_feuille.grille().texte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(n / 10 + 1, n % 10 + 1)).isEmpty();
+}
+
 void FicheEleve::ChargeNotes(int ligne)
 {
     m_resultats = ::ChargeNotes(m_feuille.grille(), ligne, modQuabrelis3::NoteMaximaleDevoir);

@@ -58,6 +58,9 @@ public:
     // The birth-date box's background: yellow while the pupil has no birth date.
     quint32 fondDateNaissance() const { return m_fondDate; }
     const ResultatsEleve &resultats() const { return m_resultats; }
+    // What the charts read of the sheet: the school year and whether a class average is entered (slot n).
+    QString anneeScolaire() const;
+    bool moyenneSaisie(int n) const;
     // A row without any name takes no identity data: the fields stay read-only.
     bool lectureSeule() const { return m_lectureSeule; }
     bool validerActif() const { return m_validerActif && !m_lectureSeule; }

@@ -1,7 +1,10 @@
 #include "pupilcard/ui/frmidentite.h"
 #include "common/modquabrelis3.h"
 #include "platform/affichage.h"
+#include "printing/imprimante.h"
 #include "pupilcard/ficheeleve.h"
+#include "pupilcard/graphiqueseleve.h"
+#include "pupilcard/ui/imagegraphique.h"
 #include "shell/vieclasse.h"
 
 #include <QButtonGroup>
@@ -294,6 +297,7 @@ void frmIdentite::creeBoutons()
         m_fiche.Suivant();
         apresChangementEleve();
     });
+    connect(m_boutons[5], &QPushButton::clicked, this, &frmIdentite::imprime);
 
     QComboBox *selecteur = creeCombo(3, this, 3600, 5880, 3135, 315);
     for (const FicheEleve::EntreeSelecteur &e : m_fiche.selecteur())
@@ -334,14 +338,14 @@ void frmIdentite::creeResultats()
 void frmIdentite::creeGraphiques()
 {
     for (int i = 0; i < 4; ++i) {
-        auto *image = new QWidget(this);
+        auto *image = new ImageGraphique(this);
         image->setObjectName(nomIndexe("pctResultatEleve", i));
         place(image, 50, 323, 6735, 5350);
         peint(image, FondsGraphiques[size_t(i)]);
         image->hide();
         m_images[size_t(i)] = image;
     }
-    m_legende = new QWidget(this);
+    m_legende = new ImageGraphique(this);
     m_legende->setObjectName(QStringLiteral("pctLegende"));
     place(m_legende, 70, 5040, 3495, 600);
     m_legende->hide();
@@ -411,7 +415,7 @@ void frmIdentite::apresChangementEleve()
     affiche();
     const int periode = graphiqueVisible();
     if (periode >= 0)
-        AfficheResultats(periode);
+        AfficheResultats(periode, -1);
 }
 
 void frmIdentite::choisitOnglet(int onglet)
@@ -438,13 +442,35 @@ void frmIdentite::choisitOnglet(int onglet)
     }
     peint(m_entete, fond);
     m_entete->raise();
-    AfficheResultats(periode);
+    AfficheResultats(periode, -1);
 }
 
-void frmIdentite::AfficheResultats(int periode)
+bool frmIdentite::AfficheResultats(int periode, int destination)
 {
-    Q_UNUSED(periode);
+    using namespace GraphiquesEleve;
+    const Donnees d = donnees(m_fiche);
     m_panneauNotes->show();
+    m_legende->fixePage(legende(d));
+    if (destination != -1)
+        return Impression::imprime(feuilleImprimee(d, periode));
+    m_label1->setText(titre(d, periode));
+    m_label1->adjustSize();
+    m_images[size_t(periode)]->fixePage(graphique(d, periode, Surface::Ecran));
+    return true;
+}
+
+// The chart shown prints its page; the "Elève" tab prints the four pages, one job each, and
+// stops at the first that fails, so the teacher is told once.
+void frmIdentite::imprime()
+{
+    const int periode = graphiqueVisible();
+    if (periode >= 0) {
+        AfficheResultats(periode, 0);
+        return;
+    }
+    for (int p = 0; p < 4; ++p)
+        if (!AfficheResultats(p, 0))
+            return;
 }
 
 bool frmIdentite::eventFilter(QObject *o, QEvent *e)

@@ -3,6 +3,7 @@
 #include <array>
 
 class FicheEleve;
+class ImageGraphique;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -29,7 +30,8 @@ public:
     void affiche();
 
     // A chart picture 0..3 (terms 1 to 3, the year), and the one shown, -1 on the "Elève" tab.
-    QWidget *pctResultatEleve(int periode) const { return m_images[size_t(periode)]; }
+    ImageGraphique *pctResultatEleve(int periode) const { return m_images[size_t(periode)]; }
+    ImageGraphique *pctLegende() const { return m_legende; }
     int graphiqueVisible() const;
 
 protected:
@@ -46,13 +48,16 @@ private:
                         int hauteur);
     void choisitOnglet(int onglet);
     void apresChangementEleve();
-    void AfficheResultats(int periode);
+    // A chart on its picture (destination -1) or its page on the printer (0).
+    // False when the page could not be printed (the teacher was told).
+    bool AfficheResultats(int periode, int destination);
+    void imprime();
 
     FicheEleve &m_fiche;
     QTabBar *m_onglets = nullptr;
     QWidget *m_pageIdentite = nullptr;
-    std::array<QWidget *, 4> m_images{};
-    QWidget *m_legende = nullptr;
+    std::array<ImageGraphique *, 4> m_images{};
+    ImageGraphique *m_legende = nullptr;
     QWidget *m_entete = nullptr;
     QLabel *m_label1 = nullptr;
     QFrame *m_panneauNotes = nullptr;
