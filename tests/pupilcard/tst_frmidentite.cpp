@@ -1,5 +1,9 @@
 #include "../support/classeentest.h"
+#include "printing/imprimante.h"
+#include "printing/ui/imprimantes.h"
 #include "pupilcard/ficheeleve.h"
+#include "pupilcard/graphiqueseleve.h"
+#include "pupilcard/ui/imagegraphique.h"
 #include "pupilcard/ui/frmidentite.h"
 #include "sheet/frmnotes.h"
 #include "shell/mdifrmquabrelis3.h"
@@ -32,6 +36,8 @@ private slots:
     void ongletsEtDeplacements();
     void depuisLeBouton13();
     void depuisLeMenuEleve();
+    void graphiquesSuiventLEleve();
+    void imprimer();
 
 private:
     template<class T = QWidget>
@@ -244,6 +250,100 @@ void TestFrmIdentite::depuisLeMenuEleve()
     fenetre.findChild<QAction *>("mnuInformation")->trigger();
     QVERIFY(vue);
     QCOMPARE(titre, QStringLiteral("Quabrelis - MARTIN  Paul"));
+}
+
+void TestFrmIdentite::graphiquesSuiventLEleve()
+{
+    EleveCourant = 1;
+    FicheEleve fiche(m_classe->feuille());
+    fiche.ChargeIdentite(1);
+    fiche.ChargeNotes(1);
+    frmIdentite carte(fiche);
+    carte.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&carte));
+    auto *onglets = sur<QTabBar>(&carte, "TabStripIdentite");
+    auto pointsEleve = [&carte](int periode) {
+        int n = 0;
+        for (const Impression::Element &e : carte.pctResultatEleve(periode)->page().elements)
+            if (const auto *p = std::get_if<Impression::Point>(&e))
+                n += p->couleur == GraphiquesEleve::CouleurEleve;
+        return n;
+    };
+    QVERIFY(carte.pctResultatEleve(0)->page().elements.isEmpty());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+    QCOMPARE(pointsEleve(0), 2);
+    QCOMPARE(sur<QLabel>(&carte, "Label1")->text(), QStringLiteral("DURAND Léa         %1 premier trimestre %2")
+                                                        .arg(m_classe->feuille().texte(C::Trimestre, 0),
+                                                             m_classe->feuille().texte(C::Trimestre, 2)));
+    QVERIFY(!carte.pctLegende()->page().elements.isEmpty());
+    carte.grab().save(QStringLiteral("/tmp/fiche_graphique_trim1.png"));
+    QTest::mouseClick(sur(&carte, "cmdIdentite3"), Qt::LeftButton); // DUPONT has no mark
+    QCOMPARE(pointsEleve(0), 0);
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(4).center());
+    QCOMPARE(pointsEleve(3), 0);
+    QTest::mouseClick(sur(&carte, "cmdIdentite4"), Qt::LeftButton);
+    QCOMPARE(pointsEleve(3), 2);
+    QVERIFY(sur<QLabel>(&carte, "Label1")->text().contains(QStringLiteral("année ")));
+    carte.grab().save(QStringLiteral("/tmp/fiche_graphique_annee.png"));
+    // Another pupil from the selector redraws the year too.
+    sur<QComboBox>(&carte, "cmbIdentite3")->activated(0);
+    QCOMPARE(pointsEleve(3), 0);
+}
+
+void TestFrmIdentite::imprimer()
+{
+    EleveCourant = 1;
+    FicheEleve fiche(m_classe->feuille());
+    fiche.ChargeIdentite(1);
+    fiche.ChargeNotes(1);
+    frmIdentite carte(fiche);
+    carte.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&carte));
+    ImprimanteEnregistreuse imprimante;
+    Plateforme::installeImprimante(&imprimante);
+    auto *imprimer = sur<QPushButton>(&carte, "cmdIdentite5");
+    auto ligneTerme = [](const Impression::Document &d) {
+        const Impression::Texte *t = Impression::texteA(d.pages.at(0), 7000, 1120);
+        return t ? t->texte.section(u' ', 0, 1) : QString();
+    };
+
+    // The "Elève" tab: the four pages, one job each.
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(imprimante.documents.size(), 4);
+    QStringList termes;
+    for (const Impression::Document &d : imprimante.documents) {
+        QCOMPARE(d.pages.size(), 1);
+        termes << ligneTerme(d);
+    }
+    QCOMPARE(termes, (QStringList{"premier trimestre", "deuxième trimestre", "troisième trimestre", "Année "}));
+    QVERIFY(carte.pctResultatEleve(1)->page().elements.isEmpty()); // no picture was drawn
+
+    // A chart tab prints its own page.
+    imprimante.documents.clear();
+    auto *onglets = sur<QTabBar>(&carte, "TabStripIdentite");
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(imprimante.documents.size(), 1);
+    QCOMPARE(ligneTerme(imprimante.documents[0]), QStringLiteral("deuxième trimestre"));
+    QVERIFY(m_classe->boites.appels().isEmpty());
+
+    // A failing printer: its message, once, and no further page.
+    imprimante.documents.clear();
+    imprimante.resultat = Imprimante::Resultat::Echec;
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    QTest::mouseClick(imprimer, Qt::LeftButton);
+    QCOMPARE(imprimante.documents.size(), 1);
+    QCOMPARE(m_classe->boites.textes(), QStringList{Impression::MessageEchec});
+    Plateforme::installeImprimante(nullptr);
+
+    // The four pages as people see them.
+    for (int periode = 0; periode < 4; ++periode) {
+        ImprimantePdf page(QStringLiteral("/tmp/fiche_eleve_page%1.pdf").arg(periode));
+        ImprimanteImage image(QStringLiteral("/tmp/fiche_eleve_page%1.png").arg(periode), 100);
+        const Impression::Document d = GraphiquesEleve::feuilleImprimee(GraphiquesEleve::donnees(fiche), periode);
+        QCOMPARE(page.imprime(d), Imprimante::Resultat::Imprime);
+        QCOMPARE(image.imprime(d), Imprimante::Resultat::Imprime);
+    }
 }
 
 QTEST_MAIN(TestFrmIdentite)
