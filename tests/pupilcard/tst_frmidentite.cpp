@@ -24,6 +24,24 @@
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
 
+namespace {
+// The card on pupil row `eleve`, loaded as the opening commands load it, shown without blocking.
+struct CarteOuverte {
+    FicheEleve fiche;
+    frmIdentite carte;
+    CarteOuverte(FeuilleNotes &feuille, int eleve) : fiche((EleveCourant = qint16(eleve), feuille)), carte(charge(fiche, eleve))
+    {
+        carte.show();
+    }
+    static FicheEleve &charge(FicheEleve &f, int eleve)
+    {
+        f.ChargeIdentite(eleve);
+        f.ChargeNotes(eleve);
+        return f;
+    }
+};
+} // namespace
+
 // The record card as a teacher drives it: keys, clicks, the tabs; opened from the main window's
 // toolbar and from the sheet's pupil pop-up.
 class TestFrmIdentite : public QObject
@@ -93,12 +111,9 @@ void TestFrmIdentite::cleanup()
 
 void TestFrmIdentite::saisieAuClavier()
 {
-    EleveCourant = 1;
-    FicheEleve fiche(m_classe->feuille());
-    fiche.ChargeIdentite(1);
-    fiche.ChargeNotes(1);
-    frmIdentite carte(fiche);
-    carte.show();
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    FicheEleve &fiche = ouverte.fiche;
+    frmIdentite &carte = ouverte.carte;
     QVERIFY(QTest::qWaitForWindowExposed(&carte));
     QCOMPARE(carte.windowTitle(), QStringLiteral("Quabrelis - DURAND  Léa"));
     QCOMPARE(carte.size(), QSize(644, 449));
@@ -137,12 +152,9 @@ void TestFrmIdentite::saisieAuClavier()
 
 void TestFrmIdentite::ongletsEtDeplacements()
 {
-    EleveCourant = 1;
-    FicheEleve fiche(m_classe->feuille());
-    fiche.ChargeIdentite(1);
-    fiche.ChargeNotes(1);
-    frmIdentite carte(fiche);
-    carte.show();
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    FicheEleve &fiche = ouverte.fiche;
+    frmIdentite &carte = ouverte.carte;
     QVERIFY(QTest::qWaitForWindowExposed(&carte));
     auto *panneau = sur(&carte, "frmeNotes1");
     QVERIFY(!panneau->isVisible());
@@ -254,12 +266,9 @@ void TestFrmIdentite::depuisLeMenuEleve()
 
 void TestFrmIdentite::graphiquesSuiventLEleve()
 {
-    EleveCourant = 1;
-    FicheEleve fiche(m_classe->feuille());
-    fiche.ChargeIdentite(1);
-    fiche.ChargeNotes(1);
-    frmIdentite carte(fiche);
-    carte.show();
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    FicheEleve &fiche = ouverte.fiche;
+    frmIdentite &carte = ouverte.carte;
     QVERIFY(QTest::qWaitForWindowExposed(&carte));
     auto *onglets = sur<QTabBar>(&carte, "TabStripIdentite");
     auto pointsEleve = [&carte](int periode) {
@@ -292,12 +301,9 @@ void TestFrmIdentite::graphiquesSuiventLEleve()
 
 void TestFrmIdentite::imprimer()
 {
-    EleveCourant = 1;
-    FicheEleve fiche(m_classe->feuille());
-    fiche.ChargeIdentite(1);
-    fiche.ChargeNotes(1);
-    frmIdentite carte(fiche);
-    carte.show();
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    FicheEleve &fiche = ouverte.fiche;
+    frmIdentite &carte = ouverte.carte;
     QVERIFY(QTest::qWaitForWindowExposed(&carte));
     ImprimanteEnregistreuse imprimante;
     Plateforme::installeImprimante(&imprimante);
