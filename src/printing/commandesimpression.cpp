@@ -1,5 +1,5 @@
 #include "printing/commandesimpression.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
 #include "printing/imprimante.h"
 #include "printing/impressionnotes.h"

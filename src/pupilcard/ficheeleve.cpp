@@ -1,8 +1,8 @@
 #include "pupilcard/ficheeleve.h"
 #include "addressbook/villes.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/objetcaracteres.h"
+#include "common/objetcaracteres.h"
 
 using C = FeuilleNotes::Controle;
 

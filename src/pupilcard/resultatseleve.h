@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/msgrille.h"
+#include "classe/msgrille.h"
 
 #include <QString>
 #include <array>

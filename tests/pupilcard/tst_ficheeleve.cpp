@@ -1,7 +1,7 @@
 #include "../support/classeentest.h"
 #include "pupilcard/ficheeleve.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QTest>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "pupilcard/graphiqueseleve.h"
 #include "pupilcard/ui/imagegraphique.h"
 #include "pupilcard/ui/frmidentite.h"
-#include "sheet/frmnotes.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "sheet/ui/frmnotes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
 #include <QComboBox>

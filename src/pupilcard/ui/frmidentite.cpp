@@ -1,6 +1,6 @@
 #include "pupilcard/ui/frmidentite.h"
-#include "common/modquabrelis3.h"
-#include "platform/affichage.h"
+#include "classe/modquabrelis3.h"
+#include "platform/ui/affichage.h"
 #include "printing/imprimante.h"
 #include "pupilcard/ficheeleve.h"
 #include "pupilcard/graphiqueseleve.h"
