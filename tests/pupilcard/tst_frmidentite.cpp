@@ -114,7 +114,8 @@ void TestFrmIdentite::saisieAuClavier()
     CarteOuverte ouverte(m_classe->feuille(), 1);
     FicheEleve &fiche = ouverte.fiche;
     frmIdentite &carte = ouverte.carte;
-    QVERIFY(QTest::qWaitForWindowExposed(&carte));
+    carte.activateWindow(); // focus losses reach the card only while it is active
+    QVERIFY(QTest::qWaitForWindowActive(&carte));
     QCOMPARE(carte.windowTitle(), QStringLiteral("Quabrelis - DURAND  Léa"));
     QCOMPARE(carte.size(), QSize(644, 449));
 

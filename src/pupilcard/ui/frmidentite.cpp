@@ -186,6 +186,7 @@ void frmIdentite::creeIdentite()
         l->setFont(gras);
     QFont grasPetit = font();
     grasPetit.setBold(true);
+    grasPetit.setPixelSize(10);
     creeLibelle(QStringLiteral("lblIdentite3"), QStringLiteral("Date de naissance"), eleve, 5010, 165, 1455, 255)
         ->setFont(grasPetit);
     QLineEdit *date = creeTexte(0, eleve, 5010, 375, 1455, 285, FicheEleve::Jaune);
