@@ -325,13 +325,15 @@ void TestFrmIdentite::imprimer()
     QCOMPARE(termes, (QStringList{"premier trimestre", "deuxième trimestre", "troisième trimestre", "Année "}));
     QVERIFY(carte.pctResultatEleve(1)->page().elements.isEmpty()); // no picture was drawn
 
-    // A chart tab prints its own page.
+    // A chart tab prints its own page, the same as from the "Elève" tab.
+    const QString depuisEleve = Impression::vidage(imprimante.documents[1].pages[0]);
     imprimante.documents.clear();
     auto *onglets = sur<QTabBar>(&carte, "TabStripIdentite");
     QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
     QTest::mouseClick(imprimer, Qt::LeftButton);
     QCOMPARE(imprimante.documents.size(), 1);
     QCOMPARE(ligneTerme(imprimante.documents[0]), QStringLiteral("deuxième trimestre"));
+    QCOMPARE(Impression::vidage(imprimante.documents[0].pages[0]), depuisEleve);
     QVERIFY(m_classe->boites.appels().isEmpty());
 
     // A failing printer: its message, once, and no further page.
