@@ -39,17 +39,31 @@ Impression::Page nouvellePage(Surface s, double largeur, double hauteur)
     return p;
 }
 
+// The legend's two samples, on its picture or on paper: a line and a marker each, and their texts.
+struct Echantillons {
+    double xTexte, yTexteClasse, yTexteEleve;
+    double x1, x2, yClasse, yEleve, xMarque, rayon;
+    int largeurLignes, largeurMarques;
+};
+constexpr Echantillons LegendeEcran{1000, 10, 350, 10, 700, 100, 450, 400, 20, 1, 4};
+constexpr Echantillons LegendePapier{7700, 4850, 5300, 7000, 7500, 5000, 5350, 7250, 30, 8, 10};
+
+void echantillons(Traceur &t, const Donnees &d, const Echantillons &e)
+{
+    t.epaisseur = e.largeurLignes;
+    t.texte(e.xTexte, e.yTexteClasse, QStringLiteral("La classe (") + d.classe + u')');
+    t.ligne(e.x1, e.yClasse, e.x2, e.yClasse, CouleurClasse);
+    t.ligne(e.x1, e.yEleve, e.x2, e.yEleve, CouleurEleve);
+    t.texte(e.xTexte, e.yTexteEleve, d.nom + u' ' + d.prenom);
+    t.epaisseur = e.largeurMarques;
+    t.cercle(e.xMarque, e.yClasse, e.rayon, CouleurClasse);
+    t.point(e.xMarque, e.yEleve, CouleurEleve);
+}
+
 // The legend and the marks table that only paper has.
 void legendeEtTableau(Traceur &t, const Donnees &d)
 {
-    t.epaisseur = 8;
-    t.texte(7700, 4850, QStringLiteral("La classe (") + d.classe + u')');
-    t.ligne(7000, 5000, 7500, 5000, CouleurClasse);
-    t.ligne(7000, 5350, 7500, 5350, CouleurEleve);
-    t.texte(7700, 5300, d.nom + u' ' + d.prenom);
-    t.epaisseur = 10;
-    t.cercle(7250, 5000, 30, CouleurClasse);
-    t.point(7250, 5350, CouleurEleve);
+    echantillons(t, d, LegendePapier);
 
     auto horizontale = [&t](double x1, double y, int epaisseur) {
         t.epaisseur = epaisseur;
@@ -309,14 +323,7 @@ Impression::Page legende(const Donnees &d)
     Impression::Page p = nouvellePage(Surface::Ecran, LargeurLegende, HauteurLegende);
     Traceur t(p);
     t.taille(TailleEcran);
-    t.epaisseur = 1;
-    t.texte(1000, 10, QStringLiteral("La classe (") + d.classe + u')');
-    t.ligne(10, 100, 700, 100, CouleurClasse);
-    t.ligne(10, 450, 700, 450, CouleurEleve);
-    t.texte(1000, 350, d.nom + u' ' + d.prenom);
-    t.epaisseur = 4;
-    t.cercle(400, 100, 20, CouleurClasse);
-    t.point(400, 450, CouleurEleve);
+    echantillons(t, d, LegendeEcran);
     return p;
 }
 

@@ -33,11 +33,6 @@ private slots:
 
 private:
     FeuilleNotes &feuille() { return m_classe->feuille(); }
-    void nomme(int p, const QString &nom, const QString &prenom)
-    {
-        m_classe->tape(C::NomEleve, p, nom);
-        m_classe->tape(C::PrenomEleve, p, prenom);
-    }
     std::unique_ptr<F> fiche(int eleve)
     {
         EleveCourant = qint16(eleve);
@@ -70,9 +65,9 @@ void TestFicheEleve::init()
 {
     m_classe = std::make_unique<ClasseEnTest>();
     QVERIFY(CommandeNouvelleClasse());
-    nomme(0, QStringLiteral("DUPONT"), QStringLiteral("Jean"));
-    nomme(1, QStringLiteral("DURAND"), QStringLiteral("Léa"));
-    nomme(2, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
+    m_classe->nomme(0, QStringLiteral("DUPONT"), QStringLiteral("Jean"));
+    m_classe->nomme(1, QStringLiteral("DURAND"), QStringLiteral("Léa"));
+    m_classe->nomme(2, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
     FeuilleModifiee = 0;
 }
 
@@ -237,7 +232,7 @@ void TestFicheEleve::suitSonEleveAuTri()
     auto f = fiche(2);
     f->tape(F::DateNaissance, QStringLiteral("01/02/2012"));
     f->Valider();
-    nomme(3, QStringLiteral("BERNARD"), QStringLiteral("Luc")); // goes first
+    m_classe->nomme(3, QStringLiteral("BERNARD"), QStringLiteral("Luc")); // goes first
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("BERNARD"));
     auto g = fiche(0);
     QCOMPARE(g->selecteur().at(3), (F::EntreeSelecteur{"MARTIN  Paul", 3}));

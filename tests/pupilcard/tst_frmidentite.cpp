@@ -76,11 +76,6 @@ private:
                 carte->reject();
         });
     }
-    void nomme(int p, const QString &nom, const QString &prenom)
-    {
-        m_classe->tape(C::NomEleve, p, nom);
-        m_classe->tape(C::PrenomEleve, p, prenom);
-    }
     std::unique_ptr<ClasseEnTest> m_classe;
 };
 
@@ -88,9 +83,9 @@ void TestFrmIdentite::init()
 {
     m_classe = std::make_unique<ClasseEnTest>();
     QVERIFY(CommandeNouvelleClasse());
-    nomme(0, QStringLiteral("DUPONT"), QStringLiteral("Jean"));
-    nomme(1, QStringLiteral("DURAND"), QStringLiteral("Léa"));
-    nomme(2, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
+    m_classe->nomme(0, QStringLiteral("DUPONT"), QStringLiteral("Jean"));
+    m_classe->nomme(1, QStringLiteral("DURAND"), QStringLiteral("Léa"));
+    m_classe->nomme(2, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
     NoteMaximaleDevoir.fill(0.0f);
     NoteMaximaleDevoir[0] = 20.0f;
     NoteMaximaleDevoir[1] = 10.0f;
