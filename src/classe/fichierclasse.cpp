@@ -1,5 +1,5 @@
 #include "classe/fichierclasse.h"
-#include "common/ecrituresure.h"
+#include "common/fichiers.h"
 #include "classe/emplacementsclasse.h"
 
 #include <QFile>
@@ -104,18 +104,14 @@ bool ecrire(QIODevice &sortie, const DonneesFichierClasse &donnees)
 
 bool charge(const QString &chemin, DonneesFichierClasse &donnees, QString *erreur)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return refuse(erreur, f.errorString());
-    return lire(f, donnees, erreur);
+    QByteArray octets;
+    return LectureBornee(chemin, TailleMaximale, octets, erreur) && decode(octets, donnees, erreur);
 }
 
 bool chargeTampon(const QString &chemin, TamponClasse &tampon, bool exigeMarqueur, QString *erreur)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return refuse(erreur, f.errorString());
-    return decodeTampon(f.readAll(), tampon, exigeMarqueur, erreur);
+    QByteArray octets;
+    return LectureBornee(chemin, TailleMaximale, octets, erreur) && decodeTampon(octets, tampon, exigeMarqueur, erreur);
 }
 
 bool enregistre(const QString &chemin, const DonneesFichierClasse &donnees, QString *erreur)

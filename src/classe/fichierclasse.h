@@ -1,6 +1,7 @@
 #pragma once
 #include "classe/modquabrelis3.h"
 #include "classe/tamponclasse.h"
+#include "common/fichiers.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -17,6 +18,8 @@ struct DonneesFichierClasse {
 namespace FichierClasse {
 
 inline constexpr int NombreVerrousStockes = 43;
+// No class file can be larger: the table's values at their longest, then the flags and locks.
+inline constexpr qint64 TailleMaximale = TailleMaximaleValeurs(qint64(TamponClasse::Taille) * TamponClasse::Taille) + 2 * (450 + 43);
 
 // The first value of every file of version 1.3 and later: the text of the layout marker.
 bool estMarqueur(const ValeurStockee &valeur);
