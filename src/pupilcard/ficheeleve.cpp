@@ -62,7 +62,7 @@ FicheEleve::FicheEleve(FeuilleNotes &feuille) : m_feuille(feuille)
 {
     modAgenda::ChargeVilles();
     // Each entry keeps its row, so that a gap among the names never shifts the rows after it.
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < FeuilleNotes::LignesEleves; ++i) {
         const QString &nom = feuille.texte(C::NomEleve, i);
         const QString &prenom = feuille.texte(C::PrenomEleve, i);
         if (!nom.isEmpty() && !prenom.isEmpty())
@@ -245,7 +245,7 @@ void FicheEleve::Suivant()
     using modQuabrelis3::EleveCourant;
     m_precedentActif = true;
     int e = EleveCourant + 1;
-    if (e > 49 || (ObjetCaracteres::estBlanc(nomSurFeuille(e)) && ObjetCaracteres::estBlanc(prenomSurFeuille(e)))) {
+    if (e > FeuilleNotes::DernierEleve || (ObjetCaracteres::estBlanc(nomSurFeuille(e)) && ObjetCaracteres::estBlanc(prenomSurFeuille(e)))) {
         m_suivantActif = false;
         e = EleveCourant;
     }
