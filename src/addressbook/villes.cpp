@@ -260,7 +260,9 @@ ResultatCodePostal RechercheCodePostalFiche(const QString &codePostal, const QSt
     r.listeVilles = QStringList();
     if (code.etat != CodeLu::Ligne)
         return r;
-    const int n = code.ligne;
+    // Below 1 there is no postcode: a fraction is not rounded up into département 1.
+    const std::optional<double> valeur = Nombres::valeur(codePostal);
+    const int n = valeur && *valeur >= 1.0 ? code.ligne : 0;
     QStringList liste{Villes(n, 0)};
     if (!Villes(n, 1).isEmpty())
         liste << Villes(n, 1);

@@ -54,6 +54,12 @@ public:
         feuille().saisit(c, i, texte);
         feuille().donneFocus(FeuilleNotes::Controle::Dates, 0);
     }
+    // A pupil's two names typed in, as a teacher fills a row.
+    void nomme(int p, const QString &nom, const QString &prenom)
+    {
+        tape(FeuilleNotes::Controle::NomEleve, p, nom);
+        tape(FeuilleNotes::Controle::PrenomEleve, p, prenom);
+    }
 
     QTemporaryDir dossier;
     DialoguesScriptes boites;

@@ -6,10 +6,11 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "platform/ui/validateurcp1252.h"
+#include "printing/commandesimpression.h"
+#include "pupilcard/ui/frmidentite.h"
 #include "sheet/calculsnotes.h"
 #include "help/ui/apropos.h"
 #include "help/ui/frmaides.h"
-#include "printing/commandesimpression.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
 #include "sheet/ui/boitefeuille.h"
@@ -495,8 +496,8 @@ void frmNotes::creeMenus()
         m_importQuab->setEnabled(permis);
         m_importQuab13->setEnabled(permis);
     });
-    // The record card comes with its own window.
-    item(affichage, "mnuInformation", QStringLiteral("Informations concernant un élève"));
+    commande(item(affichage, "mnuInformation", QStringLiteral("Informations concernant un élève")),
+             [this] { frmIdentite::OuvreFiche(this); });
     item(affichage, "mnuModificationIdentiteEleve", QStringLiteral("Modification de l'identité d'un élève"))->setVisible(false);
     affichage->addSeparator();
     QMenu *devoirs = menu(affichage, "mnuInformationDevoirs", QStringLiteral("Informations concernant la..."));
@@ -568,8 +569,8 @@ void frmNotes::creeMenus()
     });
     item(m_menuEleve, "mnuExporter", QStringLiteral("Exporter un élève"))->setVisible(false);
     item(m_menuEleve, "mnuImporter", QStringLiteral("Importer "))->setVisible(false);
-    // The record card of EleveCourant comes with its own window.
     m_informationEleve = item(m_menuEleve, "mnuInformationEleve", ListeEleves::MenuEleve{}.information);
+    commande(m_informationEleve, [this] { frmIdentite::OuvreFiche(this); });
     item(m_menuEleve, "mnuEleveModificationIdentiteEleve", ListeEleves::LibelleModificationIdentite);
     item(m_menuEleve, "mnuAnnulerEleve", ListeEleves::LibelleAnnuler);
 }

@@ -8,6 +8,7 @@
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "printing/commandesimpression.h"
+#include "pupilcard/ui/frmidentite.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
 #include "sheettools/ui/frmconvertir.h"
@@ -415,7 +416,7 @@ void mdifrmQuabrelis3::clicBouton(int b)
     }
     case 10: break; // the options window on its rounding page alone, modal
     case 11: break; // the lock dialog, modal, with its lock mode set before its first use
-    case 13: break; // the record card of EleveCourant, filled then shown modally
+    case 13: frmIdentite::OuvreFiche(fenetreFeuille()); break;
     default: break;
     }
 }
