@@ -5,6 +5,7 @@
 #include "platform/affichage.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
+#include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/frmnotes.h"
 
@@ -385,7 +386,12 @@ void mdifrmQuabrelis3::clicBouton(int b)
         if (FeuilleNotes *f = Feuille())
             f->AfficheMasqueBilan();
         break;
-    case 6: break; // the report window, modal
+    case 6:
+        if (FeuilleNotes *f = Feuille()) {
+            frmBilans bilans(*f, m_memoireBilans, this);
+            bilans.exec();
+        }
+        break;
     case 7:
     case 8:
     case 9: {
