@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 using Affichage::rectangle;
@@ -84,6 +86,9 @@ frmBilans::frmBilans(FeuilleNotes &feuille, NavigateurBilans::Memoire &memoire, 
     setObjectName(QStringLiteral("frmBilans"));
     setWindowTitle(QStringLiteral("Quabrelis - Bilans"));
     setModal(true);
+    QFont police = font();
+    police.setPixelSize(11); // the sheet's size, near the 8-point face the layout was drawn for
+    setFont(police);
     resize(Affichage::pixels(8880), Affichage::pixels(7620));
 
     m_table = Bilans::ChargeTableBilan(feuille, m_trimestre, modQuabrelis3::NoteMaximaleDevoir);
@@ -108,8 +113,16 @@ frmBilans::frmBilans(FeuilleNotes &feuille, NavigateurBilans::Memoire &memoire, 
     m_onglets->setObjectName(QStringLiteral("TabStripBilans"));
     for (const char *t : {"Bilan complet", "Secteurs", "Histogrammes", "Classement"})
         m_onglets->addTab(QString::fromUtf8(t));
-    m_onglets->setGeometry(rectangle(-15, 45, 4150, 315));
+    // Tight tabs, so that the four stand in the strip's place before the heading.
+    m_onglets->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 2px 5px; border: 1px solid #a0a0a0; border-bottom: none; background: #e4e4e4; }"
+        "QTabBar::tab:selected { background: white; }"));
     m_onglets->setExpanding(false);
+    m_onglets->setUsesScrollButtons(false);
+    const QRect place = rectangle(-15, 45, 4150, 315);
+    m_onglets->setGeometry(place.x(), place.y(), std::max(place.width(), m_onglets->sizeHint().width()), place.height());
+    // The heading lies under the controls: it starts past the strip when the strip is wider here.
+    m_entete->move(std::max(m_entete->x(), m_onglets->geometry().right() + 8), m_entete->y());
     connect(m_onglets, &QTabBar::currentChanged, this, &frmBilans::ongletChoisi);
 
     m_boutons[4] = bouton(this, 4, QStringLiteral("Imprimer"), 7800, 40, 855, 275);
@@ -241,6 +254,7 @@ void frmBilans::creeClassement(QWidget *cadre)
     colore(bande, palette().color(QPalette::Window));
     m_lblClassement[0] = new QLabel(Bilans::EnteteClassement, bande);
     m_lblClassement[0]->setGeometry(rectangle(0, 120, 2190, 195));
+    m_lblClassement[0]->adjustSize(); // the face here is wider than the one the strip was drawn for
     m_lblClassement[1] = new QLabel(QStringLiteral("Label2"), bande);
     m_lblClassement[1]->move(Affichage::pixels(2640), Affichage::pixels(45));
     QFont gras = font();

@@ -50,7 +50,7 @@ GraphiqueHistogramme::GraphiqueHistogramme(QWidget *parent) : QWidget(parent)
     m_titre->setObjectName(QStringLiteral("lblHistogramme31"));
     QFont f = font();
     f.setBold(true);
-    f.setPointSize(12);
+    f.setPixelSize(16); // 12 points
     m_titre->setFont(f);
     m_titre->move(Affichage::pixels(2250), 0);
     m_titre->resize(Affichage::pixels(90), Affichage::pixels(300));

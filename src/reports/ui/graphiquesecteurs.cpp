@@ -26,7 +26,7 @@ GraphiqueSecteurs::GraphiqueSecteurs(QWidget *parent) : QWidget(parent)
     m_titre->setObjectName(QStringLiteral("lblSecteurs"));
     QFont f = font();
     f.setBold(true);
-    f.setPointSize(12);
+    f.setPixelSize(16); // 12 points
     m_titre->setFont(f);
     m_titre->setAutoFillBackground(true);
     QPalette pt = m_titre->palette();
