@@ -1,0 +1,229 @@
+#include "printing/ui/rendu.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace Impression {
+namespace {
+// Page units to device pixels.
+struct Repere {
+    double ox, oy, sx, sy, gauche, haut;
+    double x(double u) const { return ox + (u - gauche) * sx; }
+    double y(double u) const { return oy + (u - haut) * sy; }
+    QPointF p(double ux, double uy) const { return {x(ux), y(uy)}; }
+};
+
+Repere repere(const QPainter &peintre, const Page &page, const QRectF &zone)
+{
+    Repere r{zone.left(), zone.top(), 1, 1, page.gauche, page.haut};
+    if (page.unites == Unites::Twips) {
+        const QPaintDevice *d = peintre.device();
+        r.sx = (d ? d->logicalDpiX() : 96) / 1440.0;
+        r.sy = (d ? d->logicalDpiY() : 96) / 1440.0;
+    } else {
+        // The far edge lands on the last pixel, so that a frame drawn along it still shows.
+        r.sx = page.largeur > 0 ? (zone.width() - 1) / page.largeur : 1;
+        r.sy = page.hauteur > 0 ? (zone.height() - 1) / page.hauteur : 1;
+    }
+    return r;
+}
+
+QPen stylo(Couleur c, int epaisseur)
+{
+    QPen p(couleur(c));
+    p.setWidth(qMax(1, epaisseur));
+    p.setCosmetic(true);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void prepareFormes(QPainter &peintre, std::optional<Couleur> contour, std::optional<Couleur> fond, int epaisseur)
+{
+    peintre.setPen(contour ? stylo(*contour, epaisseur) : QPen(Qt::NoPen));
+    peintre.setBrush(fond ? QBrush(couleur(*fond)) : QBrush(Qt::NoBrush));
+}
+
+void dessineTexte(QPainter &peintre, const Repere &r, const Texte &t)
+{
+    const QFont f = police(t.police);
+    peintre.setFont(f);
+    peintre.setPen(couleur(t.couleur));
+    // The anchor is the text's top-left corner; the font keeps its point size.
+    const QFontMetricsF m(peintre.font(), peintre.device());
+    peintre.drawText(QPointF(r.x(t.x), r.y(t.y) + m.ascent()), t.texte);
+}
+
+void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
+{
+    const int w = qMax(1, p.epaisseur);
+    const QPointF c = r.p(p.x, p.y);
+    if (w <= 2) {
+        peintre.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), w, w), couleur(p.couleur));
+        return;
+    }
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(couleur(p.couleur));
+    peintre.drawEllipse(c, w / 2.0, w / 2.0);
+}
+
+// A grid of one-pixel dots as one stencil image: tens of thousands of dots stay fast to draw
+// and small in a PDF, where they show as grey.
+void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
+{
+    const int nx = g.colonnes(), ny = g.lignes();
+    if (nx <= 0 || ny <= 0)
+        return;
+    QList<int> xs(nx), ys(ny);
+    for (int i = 0; i < nx; ++i)
+        xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
+    for (int j = 0; j < ny; ++j)
+        ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
+    const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last());
+    const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last());
+    QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
+    masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
+    masque.fill(0);
+    for (int y : ys) {
+        uchar *ligne = masque.scanLine(y - gy);
+        for (int x : xs) {
+            const int c = x - gx;
+            ligne[c >> 3] |= uchar(1u << (c & 7));
+        }
+    }
+    peintre.drawImage(QPoint(gx, gy), masque);
+}
+
+QRectF rectangleCercle(const Repere &r, double cx, double cy, double rayon, double aspect)
+{
+    const double rx = rayon * r.sx;
+    const double ry = rx * aspect;
+    const QPointF c = r.p(cx, cy);
+    return QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+}
+
+constexpr double DegresParRadian = 180.0 / 3.14159265358979323846;
+} // namespace
+
+QColor couleur(Couleur c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QFont policeParDefaut()
+{
+    static const QFont f = [] {
+        for (const char *nom : {"Arial", "Liberation Sans"})
+            if (QFontDatabase::hasFamily(QString::fromLatin1(nom)))
+                return QFont(QString::fromLatin1(nom));
+        return QFont();
+    }();
+    return f;
+}
+
+QFont police(const Police &p)
+{
+    QFont f = p.famille.isEmpty() ? policeParDefaut() : QFont(p.famille);
+    f.setPointSizeF(p.taille > 0 ? p.taille : 1);
+    f.setBold(p.gras);
+    f.setItalic(p.italique);
+    f.setUnderline(p.souligne);
+    return f;
+}
+
+void dessinePage(QPainter &peintre, const Page &page, const QRectF &zone)
+{
+    const Repere r = repere(peintre, page, zone);
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Element &e : page.elements) {
+        if (const auto *t = std::get_if<Texte>(&e)) {
+            dessineTexte(peintre, r, *t);
+        } else if (const auto *l = std::get_if<Ligne>(&e)) {
+            peintre.setPen(stylo(l->couleur, l->epaisseur));
+            peintre.drawLine(r.p(l->x1, l->y1), r.p(l->x2, l->y2));
+        } else if (const auto *p = std::get_if<Point>(&e)) {
+            dessinePoint(peintre, r, *p);
+        } else if (const auto *g = std::get_if<GrillePoints>(&e)) {
+            dessineGrille(peintre, r, *g);
+        } else if (const auto *re = std::get_if<Rectangle>(&e)) {
+            prepareFormes(peintre, re->contour, re->remplissage, re->epaisseur);
+            peintre.drawRect(QRectF(r.p(re->x1, re->y1), r.p(re->x2, re->y2)).normalized());
+        } else if (const auto *c = std::get_if<Cercle>(&e)) {
+            peintre.setRenderHint(QPainter::Antialiasing, true);
+            prepareFormes(peintre, c->contour, c->remplissage, c->epaisseur);
+            peintre.drawEllipse(rectangleCercle(r, c->cx, c->cy, c->rayon, c->aspect));
+            peintre.setRenderHint(QPainter::Antialiasing, false);
+        } else if (const auto *s = std::get_if<Secteur>(&e)) {
+            peintre.setRenderHint(QPainter::Antialiasing, true);
+            prepareFormes(peintre, s->contour, s->remplissage, s->epaisseur);
+            const QRectF cadre = rectangleCercle(r, s->cx, s->cy, s->rayon, s->aspect);
+            QPainterPath chemin(cadre.center());
+            chemin.arcTo(cadre, s->debut * DegresParRadian, (s->fin - s->debut) * DegresParRadian);
+            chemin.closeSubpath();
+            peintre.drawPath(chemin);
+            peintre.setRenderHint(QPainter::Antialiasing, false);
+        }
+    }
+    peintre.restore();
+}
+
+void dessinePage(QPainter &peintre, const Page &page)
+{
+    const QPaintDevice *d = peintre.device();
+    dessinePage(peintre, page, QRectF(0, 0, d ? d->width() : 0, d ? d->height() : 0));
+}
+
+namespace {
+QPageLayout::Orientation orientationQt(Orientation o)
+{
+    return o == Orientation::Paysage ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+} // namespace
+
+bool dessineDocument(QPagedPaintDevice &appareil, const Document &document)
+{
+    if (document.pages.isEmpty())
+        return true;
+    appareil.setPageOrientation(orientationQt(document.pages.first().orientation));
+    QPainter peintre;
+    if (!peintre.begin(&appareil))
+        return false;
+    for (qsizetype i = 0; i < document.pages.size(); ++i) {
+        const Page &page = document.pages[i];
+        if (i > 0) {
+            appareil.setPageOrientation(orientationQt(page.orientation));
+            if (!appareil.newPage()) {
+                peintre.end();
+                return false;
+            }
+        }
+        dessinePage(peintre, page);
+    }
+    return peintre.end();
+}
+
+QImage imagePage(const Page &page, double dpi)
+{
+    constexpr double MmParPouce = 25.4;
+    double l = 190, h = 277;
+    if (page.orientation == Orientation::Paysage)
+        std::swap(l, h);
+    QImage image(int(std::lround(l / MmParPouce * dpi)), int(std::lround(h / MmParPouce * dpi)), QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / MmParPouce * 1000));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    dessinePage(peintre, page);
+    peintre.end();
+    return image;
+}
+} // namespace Impression
