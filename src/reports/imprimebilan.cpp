@@ -1,6 +1,6 @@
 #include "reports/imprimebilan.h"
 #include "common/nombres.h"
-#include "reports/calculbilan.h"
+#include "sheet/feuillenotes.h"
 
 #include <algorithm>
 
@@ -63,6 +63,85 @@ bool celluleImprimee(int r, const QString &texte)
     if (r <= 2)
         return !texte.trimmed().isEmpty();
     return Nombres::valeurEnTete(texte) != 0.0;
+}
+
+ContenuBilanImprime contenuImprime(const TableBilan &table, const FeuilleNotes &feuille, const QDate &date)
+{
+    using C = FeuilleNotes::Controle;
+    ContenuBilanImprime c;
+    c.table = table;
+    c.trimestre = table.trimestre;
+    c.nomClasse = feuille.texte(C::Trimestre, 0);
+    c.anneeScolaire = feuille.texte(C::Trimestre, 2);
+    for (int j = 0; j < 4; ++j)
+        c.avis[size_t(j)] = feuille.texte(C::Appreciations, 50 + j);
+    c.date = date;
+    return c;
+}
+
+Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
+{
+    Impression::Document document;
+    document.titre = QStringLiteral("Quabrelis - Bilan");
+    Impression::Page page;
+    page.orientation = Impression::Orientation::Paysage;
+    page.largeur = 11000;
+    page.hauteur = 16200;
+    Impression::Traceur t(page);
+    const int trimestre = c.trimestre >= 1 && c.trimestre <= 3 ? c.trimestre : 0;
+
+    if (trimestre) {
+        t.gras(true);
+        t.taille(10);
+        t.texte(1700, 100, c.nomClasse + phraseTrimestre(trimestre) + c.anneeScolaire);
+    }
+    t.gras(false);
+    t.italique(true);
+    t.taille(6);
+    t.texte(9850, 350, QStringLiteral("Quabrelis le ") + c.date.toString(QStringLiteral("dd/MM/yyyy")));
+    t.italique(false);
+    t.taille(9);
+
+    t.ligne(400, 600, 10870, 600);
+    t.ligne(400, 600, 400, 16000);
+    t.ligne(10870, 600, 10870, 16000);
+    t.ligne(400, 16000, 10870, 16000);
+    for (int i = 1; i <= 34; ++i)
+        t.ligne(400, 600 + 400 * i, 10870, 600 + 400 * i);
+    static constexpr int Blocs[7][2] = {{600, 2200}, {2600, 3800}, {4200, 5400}, {5800, 7000},
+                                        {7400, 8600}, {9000, 11400}, {11800, 14200}};
+    for (int k = 0; k <= 13; ++k)
+        for (const auto &b : Blocs)
+            t.ligne(3700 + 510 * k, b[0], 3700 + 510 * k, b[1]);
+
+    for (int r = 0; r < NombreLignes; ++r)
+        t.texte(420, yLigneImprimee(r), titreLigneImprimee(r));
+    for (int k = 1; k <= NombreSeries; ++k) {
+        t.gras(trimestre && k == trimestre + 1);
+        t.texte(3200 + 510 * k, 620, c.table.LblBilanComplet[size_t(k)].trimmed());
+    }
+    t.taille(8);
+    for (int s = 0; s < NombreSeries; ++s) {
+        t.gras(trimestre && s == trimestre);
+        for (int r = 0; r < NombreLignes; ++r) {
+            const QString &cellule = c.table.texte(s, r);
+            if (celluleImprimee(r, cellule))
+                t.texte(3720 + 510 * s, yLigneImprimee(r), cellule);
+        }
+    }
+
+    t.italique(true);
+    t.gras(true);
+    t.texte(420, 14300, QStringLiteral("Avis sur la classe :"));
+    t.gras(false);
+    const AvisImprime avis = avisImprime(c.avis);
+    if (avis.imprime) {
+        t.texte(1440, 14300, avis.ligne14300);
+        t.texte(420, 14650, avis.ligne14650);
+        t.texte(420, 15000, avis.ligne15000);
+    }
+    document.pages.append(page);
+    return document;
 }
 
 } // namespace Bilans

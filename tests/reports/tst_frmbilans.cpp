@@ -1,6 +1,9 @@
 #include "../support/classeentest.h"
 #include "platform/affichage.h"
+#include "printing/imprimante.h"
+#include "printing/ui/imprimantes.h"
 #include "reports/classements.h"
+#include "reports/imprimebilan.h"
 #include "reports/ui/frmbilans.h"
 #include "reports/ui/graphiquehistogramme.h"
 #include "reports/ui/graphiquesecteurs.h"
@@ -29,6 +32,7 @@ private slots:
     void defilement();
     void graphiques();
     void classement();
+    void imprime();
     void boutonSixDeLaFenetrePrincipale();
 
 private:
@@ -212,6 +216,36 @@ void TestFrmBilans::classement()
     QCOMPARE(f->texteClassement(), QStringLiteral("\r\n "));
     clic(*f, 7);
     QCOMPARE(f->lblClassement(1)->text(), QStringLiteral("4B : classement de l'année ") + AnneeScolaire);
+}
+
+void TestFrmBilans::imprime()
+{
+    FeuilleNotes &feuille = m_c->feuille();
+    const QString ligne2 = QStringLiteral("Les résultats du trimestre sont encourageants dans l'ensemble et la classe travaille avec envie");
+    m_c->tape(C::Appreciations, 50, QStringLiteral("Classe vivante."));
+    m_c->tape(C::Appreciations, 51, ligne2);
+    m_c->tape(C::Appreciations, 52, QStringLiteral("Il faut cependant plus de rigueur."));
+    ImprimanteEnregistreuse enregistreuse;
+    Plateforme::installeImprimante(&enregistreuse);
+    m_c->boites.efface();
+    auto f = ouvre();
+    clic(*f, 4);
+    Plateforme::installeImprimante(nullptr);
+    QCOMPARE(enregistreuse.documents.size(), 1);
+    const Impression::Page &p = enregistreuse.documents[0].pages[0];
+    QCOMPARE(Impression::texteA(p, 3720 + 510 * 4, 1420)->texte, QStringLiteral("18,50"));
+    QCOMPARE(Impression::texteA(p, 3200 + 510 * 6, 620)->texte, QStringLiteral("Dev.2"));
+    QVERIFY(Impression::texteA(p, 3720 + 510 * 1, 1020)->police.gras);
+    const int n = Bilans::coupeLigne2(feuille.texte(C::Appreciations, 51));
+    QCOMPARE(Impression::texteA(p, 1440, 14300)->texte, QStringLiteral("Classe vivante. ") + ligne2.left(n));
+    QVERIFY(m_c->boites.appels().isEmpty());
+    const QByteArray dossier = qgetenv("QUABRELIS_CAPTURES");
+    if (!dossier.isEmpty()) {
+        ImprimantePdf pdf(QString::fromLocal8Bit(dossier) + QStringLiteral("/bilan.pdf"));
+        QCOMPARE(pdf.imprime(enregistreuse.documents[0]), Imprimante::Resultat::Imprime);
+        ImprimanteImage image(QString::fromLocal8Bit(dossier) + QStringLiteral("/bilan.png"), 110);
+        QCOMPARE(image.imprime(enregistreuse.documents[0]), Imprimante::Resultat::Imprime);
+    }
 }
 
 void TestFrmBilans::boutonSixDeLaFenetrePrincipale()

@@ -2,7 +2,9 @@
 #include "common/modquabrelis3.h"
 #include "platform/affichage.h"
 #include "reports/classements.h"
+#include "printing/imprimante.h"
 #include "reports/graphiquesbilan.h"
+#include "reports/imprimebilan.h"
 #include "reports/ui/graphiquehistogramme.h"
 #include "reports/ui/graphiquesecteurs.h"
 #include "sheet/feuillenotes.h"
@@ -307,10 +309,7 @@ void frmBilans::execute(const NavigateurBilans::Action &a)
     case A::ClassementTrimestre: ClassementTrimestre(a.argument); break;
     case A::ClassementAnnuel: ClassementAnnuel(); break;
     case A::ClassementDevoirs: ClassementDevoirs(a.argument); break;
-    case A::ImprimeBilan:
-        if (imprimeBilan)
-            imprimeBilan(*this);
-        break;
+    case A::ImprimeBilan: ImprimeBilan(); break;
     case A::Aucune: break;
     }
 }
@@ -395,4 +394,9 @@ void frmBilans::ClassementDevoirs(int k)
                                                               m_feuille.texte(C::Trimestre, 2)));
     m_lblClassement[1]->adjustSize();
     afficheClassement(Bilans::TexteClassement(Bilans::serieDevoir(m_feuille, k), Bilans::GenreClassement::Devoir));
+}
+
+void frmBilans::ImprimeBilan()
+{
+    Impression::imprime(Bilans::ImprimeBilan(Bilans::contenuImprime(m_table, m_feuille, modQuabrelis3::DateDuJour())));
 }

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class FeuilleNotes;
 class GraphiqueHistogramme;
@@ -45,15 +44,14 @@ public:
     const QString &texteClassement() const { return m_texteClassement; }
     QLabel *lblClassement(int i) const { return m_lblClassement[size_t(i)]; }
 
-    // The printed table goes through this; the program prints on the default printer.
-    std::function<void(const frmBilans &)> imprimeBilan;
-
     // Operations of the window.
     void AfficheSecteurs(int indiceClasses);
     void AfficheHistogramme(int indiceClasses);
     void ClassementTrimestre(int trimestre);
     void ClassementAnnuel();
     void ClassementDevoirs(int devoir);
+    // The statistics table on the installed printer.
+    void ImprimeBilan();
 
     FeuilleNotes &feuille() const { return m_feuille; }
 
