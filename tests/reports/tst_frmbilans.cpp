@@ -99,6 +99,9 @@ void TestFrmBilans::clic(frmBilans &f, int bouton)
 // Pictures for a person to look at, when asked for.
 void TestFrmBilans::capture(QWidget *w, const char *nom)
 {
+    // Under a real display, time to look at the window.
+    if (const int pause = qEnvironmentVariableIntValue("QUABRELIS_PAUSE"))
+        QTest::qWait(pause);
     const QByteArray dossier = qgetenv("QUABRELIS_CAPTURES");
     if (!dossier.isEmpty())
         w->grab().save(QString::fromLocal8Bit(dossier) + u'/' + QString::fromLatin1(nom) + QStringLiteral(".png"));
