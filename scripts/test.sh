@@ -6,4 +6,8 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Once as a bare machine, once as a French desktop.
+for loc in C.UTF-8 fr_FR.UTF-8; do
+  echo "== ctest under LC_ALL=$loc"
+  LC_ALL=$loc ctest --output-on-failure -j"$(nproc)"
+done

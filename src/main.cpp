@@ -1,3 +1,4 @@
+#include "platform/affichage.h"
 #include "platform/dialoguesqt.h"
 #include "shell/frmpresentation.h"
 #include "shell/mdifrmquabrelis3.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quabrelis"));
+    Affichage::prepareApplication();
     quitteSurSignal(app);
 
     DialoguesQt dialogues;

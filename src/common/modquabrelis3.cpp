@@ -10,7 +10,6 @@ qint16 TrimestreCourant = 0;
 qint16 FeuilleModifiee = 0;
 qint16 EleveCourant = 0;
 std::array<float, 41> NoteMaximaleDevoir{};
-TableArrondis ArrondiMoyenne;
 std::array<qint16, 45> PartiesVerrouillees{};
 TableApparence OptionsApparence;
 QString AnneeScolaire;
@@ -24,7 +23,6 @@ QDate g_dateDuJour;
 void ReinitialiseClasse()
 {
     NoteMaximaleDevoir.fill(0.0f);
-    ArrondiMoyenne = TableArrondis{};
     PartiesVerrouillees.fill(0);
     OptionsApparence = TableApparence{};
     FeuilleModifiee = 0;

@@ -8,7 +8,8 @@ namespace modQuabrelis3 {
 
 inline constexpr const char *TitreApplication = "Quabrelis 1.4";
 
-// Rounding flags, element (p, t + 3m) for pupil row p 0..49 and j = t + 3m in 1..9.
+// Rounding flags as the class file stores them, element (p, t + 3m) for pupil row p 0..49 and
+// j = t + 3m in 1..9. In memory they live in the grid, with their pupil's row.
 struct TableArrondis {
     std::array<qint16, 450> valeurs{};
     qint16 &operator()(int p, int j) { return valeurs[static_cast<size_t>(p * 9 + j - 1)]; }
@@ -28,7 +29,6 @@ extern qint16 TrimestreCourant;  // 1..3, 0 while a class is being opened
 extern qint16 FeuilleModifiee;   // 1 while the class has unsaved changes
 extern qint16 EleveCourant;
 extern std::array<float, 41> NoteMaximaleDevoir; // (t - 1) * 10 + (k - 1); 37..40 the average series
-extern TableArrondis ArrondiMoyenne;
 extern std::array<qint16, 45> PartiesVerrouillees; // 15 * (t - 1) + part
 extern TableApparence OptionsApparence;
 extern QString AnneeScolaire;        // " 2026/2027"

@@ -1,7 +1,7 @@
 #include "common/nombres.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -24,17 +24,24 @@ FormeDecimale formeDecimale(double x, int chiffresSignificatifs)
         f.exposant = 1;
         return f;
     }
+    // to_chars ignores the locale, unlike printf.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.*e", chiffresSignificatifs - 1, x);
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, chiffresSignificatifs - 1);
     const char *p = tampon;
     if (*p == '-') {
         f.negatif = true;
         ++p;
     }
-    for (; *p && *p != 'e'; ++p)
+    for (; p < r.ptr && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
             f.chiffres.push_back(*p);
-    const int e = std::atoi(p + 1);
+    int e = 0;
+    if (p < r.ptr) {
+        ++p;
+        if (p < r.ptr && *p == '+')
+            ++p;
+        std::from_chars(p, r.ptr, e);
+    }
     f.exposant = e + 1;
     return f;
 }
@@ -157,6 +164,26 @@ QString texteCourtDecimal(double x, int significatifs)
     return texte;
 }
 
+// Reads "[-]digits[.digits][e[-]digits]" whatever the C locale.
+double lit(const std::string &ascii)
+{
+    double v = 0.0;
+    const char *debut = ascii.data();
+    if (*debut == '+')
+        ++debut;
+    const auto r = std::from_chars(debut, ascii.data() + ascii.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // As strtod: too large gives infinity, too small gives zero.
+        const size_t e = ascii.find('e');
+        const bool petit = (e != std::string::npos && ascii.find('-', e) != std::string::npos)
+                           || ascii.find_first_of("123456789") > ascii.find('.');
+        v = petit ? 0.0 : HUGE_VAL;
+        if (ascii[0] == '-')
+            v = -v;
+    }
+    return v;
+}
+
 } // namespace
 
 namespace Nombres {
@@ -191,7 +218,7 @@ std::optional<double> valeur(QStringView texte)
     }
     if (chiffres == 0)
         return std::nullopt;
-    return std::strtod(ascii.c_str(), nullptr);
+    return lit(ascii);
 }
 
 bool estNumerique(QStringView texte)
@@ -229,7 +256,7 @@ double valeurEnTete(QStringView texte)
     }
     if (ascii.empty())
         return 0.0;
-    return std::strtod(ascii.c_str(), nullptr);
+    return lit(ascii);
 }
 
 QString formate(float x, const char *motif)
@@ -251,7 +278,7 @@ double arrondi(double x, int decimales)
     const std::string d = arrondiDecimal(f, decimales, ModeMoitie::Pair, chiffresEntiers);
     std::string ascii = f.negatif ? "-" : "";
     ascii += "0." + (d.empty() ? std::string("0") : d) + "e" + std::to_string(chiffresEntiers);
-    return std::strtod(ascii.c_str(), nullptr);
+    return lit(ascii);
 }
 
 QString texteCourt(double x)

@@ -294,7 +294,7 @@ void CalculsNotes::CalculeMoyenneTrimestre(int p)
     }
     float x = s / w;
     for (int m = 0; m <= 2; ++m)
-        if (ArrondiMoyenne(p, t + 3 * m) == -1) {
+        if (m_feuille.grille().arrondi(p, t + 3 * m) == -1) {
             x = arrondiDemiPoint(x, m);
             break;
         }

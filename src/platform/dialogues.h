@@ -16,6 +16,7 @@ public:
         QString dossierInitial;
         QString nomFichier;
         QString filtre; // "Fichiers Quabrelis (*.not)"
+        QString extension; // added to a name typed without it, before the overwrite question
     };
 
     virtual ~Dialogues() = default;

@@ -69,7 +69,14 @@ QString DialoguesQt::ouvrirFichier(const OptionsFichier &o)
 QString DialoguesQt::enregistrerFichier(const OptionsFichier &o)
 {
     const QString dossier = o.nomFichier.isEmpty() ? o.dossierInitial : o.dossierInitial + u'/' + o.nomFichier;
-    return QFileDialog::getSaveFileName(m_parent, o.titre, dossier, o.filtre);
+    QFileDialog d(m_parent, o.titre, dossier, o.filtre);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    // The overwrite question must see the name with its extension.
+    d.setDefaultSuffix(o.extension);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return QString();
+    return d.selectedFiles().constFirst();
 }
 
 void DialoguesQt::bip()

@@ -658,8 +658,16 @@ bool frmNotes::clic(QWidget *w, const Survol &s, const QMouseEvent &e)
 void frmNotes::appliqueLongueurMax(Controle c, int i)
 {
     // A text the program set stays whole, as a typing limit never cuts what is already there.
-    if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)); b && m_feuille)
-        b->setMaxLength(std::max(m_feuille->eleves().longueurMax(c, i), int(b->text().size())));
+    auto *b = qobject_cast<QLineEdit *>(controle(c, i));
+    if (!b || !m_feuille)
+        return;
+    const int longueur = std::max(m_feuille->eleves().longueurMax(c, i), int(b->text().size()));
+    if (longueur == b->maxLength())
+        return;
+    // Qt puts the caret at the end on a new limit: a box not being typed in shows its beginning.
+    const int curseur = b->hasFocus() ? b->cursorPosition() : 0;
+    b->setMaxLength(longueur);
+    b->setCursorPosition(curseur);
 }
 
 void frmNotes::selectionneDebut(Controle c, int i, int longueur)

@@ -235,6 +235,7 @@ ListeEleves::LigneFeuille ListeEleves::tiens(int i) const
         l.items[size_t(k)] = m_feuille.texte(b.controle, b.index);
     }
     l.grille = m_feuille.grille().ligne(MSGrille::ligneEleve(i));
+    l.arrondis = m_feuille.grille().arrondisLigne(MSGrille::ligneEleve(i));
     return l;
 }
 
@@ -246,6 +247,7 @@ void ListeEleves::pose(int i, const LigneFeuille &l)
     MSGrille &g = m_feuille.grille();
     const int r = MSGrille::ligneEleve(i);
     g.fixeLigne(r, l.grille);
+    g.fixeArrondisLigne(r, l.arrondis);
     for (int k = 0; k < 18; ++k) {
         const Boite b = itemDeLigne(k, i);
         m_feuille.fixeTexte(b.controle, b.index, l.items[size_t(k)]);

@@ -67,6 +67,7 @@ private:
     struct LigneFeuille {
         std::array<QString, 18> items;
         MSGrille::Ligne grille;
+        MSGrille::Arrondis arrondis{};
     };
     LigneFeuille tiens(int i) const;
     void pose(int i, const LigneFeuille &l);

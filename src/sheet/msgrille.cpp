@@ -29,8 +29,10 @@ void MSGrille::fixeLigne(int l, const Ligne &contenu)
 
 void MSGrille::copieLigne(int source, int destination)
 {
-    if (source != destination)
-        fixeLigne(destination, ligne(source));
+    if (source == destination)
+        return;
+    fixeLigne(destination, ligne(source));
+    m_arrondis[size_t(destination)] = m_arrondis[size_t(source)];
 }
 
 void MSGrille::echangeLignes(int a, int b)
@@ -40,6 +42,7 @@ void MSGrille::echangeLignes(int a, int b)
     std::swap_ranges(m_cellules.begin() + static_cast<ptrdiff_t>(index(a, 0)),
                      m_cellules.begin() + static_cast<ptrdiff_t>(index(a, 0)) + NombreColonnes,
                      m_cellules.begin() + static_cast<ptrdiff_t>(index(b, 0)));
+    std::swap(m_arrondis[size_t(a)], m_arrondis[size_t(b)]);
 }
 
 void MSGrille::deplaceLigne(int depuis, int vers)
@@ -53,11 +56,18 @@ void MSGrille::deplaceLigne(int depuis, int vers)
         std::rotate(a, a + NombreColonnes, b);
     else
         std::rotate(a, b - NombreColonnes, b);
+    const auto fa = m_arrondis.begin() + std::min(depuis, vers);
+    const auto fb = m_arrondis.begin() + std::max(depuis, vers) + 1;
+    if (depuis < vers)
+        std::rotate(fa, fa + 1, fb);
+    else
+        std::rotate(fa, fb - 1, fb);
 }
 
 void MSGrille::videLigne(int l)
 {
     std::fill_n(m_cellules.begin() + static_cast<ptrdiff_t>(index(l, 0)), NombreColonnes, QString());
+    m_arrondis[size_t(l)] = Arrondis{};
 }
 
 bool MSGrille::ligneVide(int l) const
@@ -70,6 +80,23 @@ bool MSGrille::ligneVide(int l) const
 void MSGrille::vide()
 {
     std::fill(m_cellules.begin(), m_cellules.end(), QString());
+    m_arrondis.fill(Arrondis{});
+}
+
+modQuabrelis3::TableArrondis MSGrille::arrondis() const
+{
+    modQuabrelis3::TableArrondis t;
+    for (int p = 0; p < 50; ++p)
+        for (int j = 1; j <= 9; ++j)
+            t(p, j) = arrondi(p, j);
+    return t;
+}
+
+void MSGrille::fixeArrondis(const modQuabrelis3::TableArrondis &table)
+{
+    for (int p = 0; p < 50; ++p)
+        for (int j = 1; j <= 9; ++j)
+            arrondi(p, j) = table(p, j);
 }
 
 QString MSGrille::entete(int colonne)

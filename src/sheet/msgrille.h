@@ -1,4 +1,6 @@
 #pragma once
+#include "common/modquabrelis3.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -33,7 +35,18 @@ public:
     const QString &texte(int ligne, int colonne) const { return m_cellules[index(ligne, colonne)]; }
     void fixeTexte(int ligne, int colonne, const QString &texte) { m_cellules[index(ligne, colonne)] = texte; }
 
-    // A pupil's row is one unit: these move all 61 columns together.
+    // Each row's rounding choices, j = t + 3m in 1..9: they belong to the pupil and move with the row.
+    using Arrondis = std::array<qint16, 9>;
+    qint16 &arrondi(int p, int j) { return m_arrondis[static_cast<size_t>(ligneEleve(p))][static_cast<size_t>(j - 1)]; }
+    qint16 arrondi(int p, int j) const { return m_arrondis[static_cast<size_t>(ligneEleve(p))][static_cast<size_t>(j - 1)]; }
+    const Arrondis &arrondisLigne(int ligne) const { return m_arrondis[static_cast<size_t>(ligne)]; }
+    void fixeArrondisLigne(int ligne, const Arrondis &a) { m_arrondis[static_cast<size_t>(ligne)] = a; }
+    // The 50 pupils' choices as the class file stores them.
+    modQuabrelis3::TableArrondis arrondis() const;
+    void fixeArrondis(const modQuabrelis3::TableArrondis &table);
+
+    // A pupil's row is one unit: these move all 61 columns together, and the row's rounding choices
+    // (but fixeLigne, which sets the texts alone).
     Ligne ligne(int ligne) const;
     void fixeLigne(int ligne, const Ligne &contenu);
     void copieLigne(int source, int destination);
@@ -52,4 +65,5 @@ public:
 private:
     static size_t index(int ligne, int colonne) { return static_cast<size_t>(ligne * NombreColonnes + colonne); }
     std::vector<QString> m_cellules;
+    std::array<Arrondis, NombreLignes> m_arrondis{};
 };

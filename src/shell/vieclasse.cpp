@@ -68,7 +68,8 @@ bool DemandeEnregistrement()
 void AppliqueImage(const DonneesFichierClasse &d)
 {
     Tampon() = d.tampon;
-    ArrondiMoyenne = d.arrondis;
+    if (g_feuille)
+        g_feuille->grille().fixeArrondis(d.arrondis);
     std::copy(d.verrous.begin(), d.verrous.end(), PartiesVerrouillees.begin());
 }
 
@@ -171,8 +172,8 @@ bool OuvrirClasse()
     }
     // Another class: nothing of the one before stays, not even the locks the file does not carry.
     ReinitialiseClasse();
-    AppliqueImage(*image);
     g_feuille = std::make_unique<FeuilleNotes>();
+    AppliqueImage(*image);
     g_feuille->ChargeClasse();
     MontreFeuille();
     return true;
@@ -224,10 +225,19 @@ bool EnregistrerClasseSous()
     Dialogues::OptionsFichier o;
     o.dossierInitial = DossierClasses();
     o.nomFichier = g_nomFichierDialogue;
+    o.extension = QStringLiteral("not");
     const QString choisi = boites().enregistrerFichier(o);
     if (choisi.isEmpty())
         return false;
     g_nomFichierDialogue = QFileInfo(choisi).fileName();
+    // A name typed without ".not" was checked by the dialog before the extension was added.
+    if (!choisi.endsWith(QStringLiteral(".not")) && QFileInfo::exists(choisi + QStringLiteral(".not"))) {
+        const QString nom = QFileInfo(choisi).fileName() + QStringLiteral(".not");
+        if (boites().message(QStringLiteral("La classe ") + nom + QStringLiteral(" existe déjà. Voulez-vous la remplacer ?"),
+                             Dialogues::OuiNon, Dialogues::Exclamation, QStringLiteral("Quabrelis"))
+            != Dialogues::Oui)
+            return false;
+    }
 
     // A save that fails leaves the class where it was.
     const QString ancienChemin = CheminFichierClasse, ancienEnregistrement = CheminEnregistrement;
@@ -260,7 +270,7 @@ bool EcritFichierClasse()
     g_feuille->EcritDansTampon(NomClasse);
     DonneesFichierClasse d;
     d.tampon = Tampon();
-    d.arrondis = ArrondiMoyenne;
+    d.arrondis = g_feuille->grille().arrondis();
     std::copy_n(PartiesVerrouillees.begin(), FichierClasse::NombreVerrousStockes, d.verrous.begin());
     QString erreur;
     if (!FichierClasse::enregistre(CheminEnregistrement, d, &erreur)) {
@@ -288,7 +298,8 @@ bool LitFichierClasse()
 namespace {
 // Before a term switch reloads the sheet: the save prompt when the class is modified, then the
 // file of a class that has one, read before anything on the sheet is cleared. False: no switch.
-bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image)
+// `resteModifiee` tells what the flag must be once the sheet is shown again.
+bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image, qint16 &resteModifiee)
 {
     const qint16 modifieeAvant = FeuilleModifiee;
     if (FeuilleModifiee == 1) {
@@ -297,9 +308,13 @@ bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image)
         if (ReponseEnregistrer == Dialogues::Non)
             FeuilleModifiee = 0;
     }
+    resteModifiee = 0;
     if (g_feuille->texte(C::Trimestre, 0).isEmpty()) {
         // A class never saved: the term left goes into its image in memory, averages included.
+        // "Non" drops nothing here, so the class keeps asking to be saved.
         g_feuille->EcritDansTampon(QString());
+        FeuilleModifiee = modifieeAvant;
+        resteModifiee = modifieeAvant;
         return true;
     }
     if (LitImage(image))
@@ -308,23 +323,30 @@ bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image)
     FeuilleModifiee = modifieeAvant;
     return false;
 }
-} // namespace
 
-void AvantChangementTrimestre(int trim)
+// The toolbar's and the menu's switches differ only in these.
+enum class DepuisLe { Barre, Menu };
+
+void ChangeTrimestre(int trim, DepuisLe origine)
 {
-    if (!g_feuille)
-        return;
-    g_feuille->EffaceSurlignage(g_feuille->ligneSurlignee());
-    g_feuille->donneFocus(C::Dates, 0);
+    const bool barre = origine == DepuisLe::Barre;
+    if (barre) {
+        g_feuille->EffaceSurlignage(g_feuille->ligneSurlignee());
+        g_feuille->donneFocus(C::Dates, 0);
+    }
     std::unique_ptr<DonneesFichierClasse> image;
-    if (!PretPourRechargement(image))
+    qint16 resteModifiee = 0;
+    if (!PretPourRechargement(image, resteModifiee))
         return;
+    // The toolbar empties every term's averages; the menu keeps the first term's shown.
     for (int p = 0; p < 50; ++p)
-        for (int t = 1; t <= 3; ++t)
+        for (int t = barre ? 1 : 2; t <= 3; ++t)
             g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(t), p, QString());
     for (int i = 9; i <= 44; ++i)
         g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
     g_feuille->PrepareChangementTrimestre();
+    if (!barre)
+        boites().pointeurOccupe(true);
     g_feuille->RendTousModifiables();
     TrimestreCourant = qint16(trim);
     g_feuille->AfficheTrimestreCourant();
@@ -332,6 +354,16 @@ void AvantChangementTrimestre(int trim)
         AppliqueImage(*image);
     g_feuille->ChargeClasse();
     FinChangementTrimestre();
+    FeuilleModifiee = resteModifiee;
+    if (!barre)
+        boites().pointeurOccupe(false);
+}
+} // namespace
+
+void AvantChangementTrimestre(int trim)
+{
+    if (g_feuille)
+        ChangeTrimestre(trim, DepuisLe::Barre);
 }
 
 void ChangementTrimestreMenu()
@@ -347,25 +379,7 @@ void ChangementTrimestreMenu()
     if (trim != 1.0 && trim != 2.0 && trim != 3.0)
         return;
     // Like the toolbar's switch, the menu's offers to save what the reload would drop.
-    std::unique_ptr<DonneesFichierClasse> image;
-    if (!PretPourRechargement(image))
-        return;
-    g_feuille->PrepareChangementTrimestre();
-    boites().pointeurOccupe(true);
-    g_feuille->RendTousModifiables();
-    TrimestreCourant = qint16(trim);
-    g_feuille->AfficheTrimestreCourant();
-    for (int p = 0; p < 50; ++p) {
-        g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(2), p, QString());
-        g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(3), p, QString());
-    }
-    for (int i = 9; i <= 44; ++i)
-        g_feuille->fixeTexte(C::BilanTrimestre, i, QString());
-    if (image)
-        AppliqueImage(*image);
-    g_feuille->ChargeClasse();
-    FinChangementTrimestre();
-    boites().pointeurOccupe(false);
+    ChangeTrimestre(int(trim), DepuisLe::Menu);
 }
 
 namespace {

@@ -72,13 +72,11 @@ void TestModQuabrelis3::dossierClassesDejaLa()
 void TestModQuabrelis3::reinitialisation()
 {
     NoteMaximaleDevoir[3] = 15.0f;
-    ArrondiMoyenne(4, 7) = -1;
     PartiesVerrouillees[44] = 1;
     OptionsApparence(1, 2) = 6;
     FeuilleModifiee = 1;
     ReinitialiseClasse();
     QCOMPARE(NoteMaximaleDevoir[3], 0.0f);
-    QCOMPARE(ArrondiMoyenne(4, 7), qint16(0));
     QCOMPARE(PartiesVerrouillees[44], qint16(0));
     QCOMPARE(OptionsApparence(1, 2), qint16(0));
     QCOMPARE(FeuilleModifiee, qint16(0));

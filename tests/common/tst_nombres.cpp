@@ -2,12 +2,14 @@
 
 #include <QLocale>
 #include <QTest>
+#include <clocale>
+#include <cstring>
 
 class TestNombres : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English)); } // the comma holds whatever the locale
+    void initTestCase();
     void numerique_data();
     void numerique();
     void valeurEnTete_data();
@@ -20,6 +22,15 @@ private slots:
     void texteCourt_data();
     void texteCourt();
 };
+
+// Every case below runs with a French C library and Qt locale, where strtod and printf
+// would read and write "8,5" their own way: the comma must hold whatever the locale.
+void TestNombres::initTestCase()
+{
+    QVERIFY2(std::setlocale(LC_ALL, "fr_FR.UTF-8"), "the fr_FR.UTF-8 locale is not installed");
+    QCOMPARE(std::strcmp(std::localeconv()->decimal_point, ","), 0);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
 
 void TestNombres::numerique_data()
 {

@@ -149,9 +149,9 @@ void TestCalculsNotes::arrondis()
     QFETCH(int, mode);
     QFETCH(QString, marque);
     QFETCH(QString, moyenne);
-    ArrondiMoyenne(0, 1 + 3 * mode) = -1;
+    f().grille().arrondi(0, 1 + 3 * mode) = -1;
     if (mode == 2)
-        ArrondiMoyenne(0, 1 + 3 * 0) = 0;
+        f().grille().arrondi(0, 1 + 3 * 0) = 0;
     notes(1, {marque});
     QCOMPARE(f().texte(C::MoyenneTrimestre1, 0), moyenne);
 }
@@ -159,8 +159,8 @@ void TestCalculsNotes::arrondis()
 void TestCalculsNotes::bonusApresArrondi()
 {
     // Modes 0 and 2 both set: mode 0 applies; the bonus comes after and is not rounded again.
-    ArrondiMoyenne(0, 1) = -1;
-    ArrondiMoyenne(0, 7) = -1;
+    f().grille().arrondi(0, 1) = -1;
+    f().grille().arrondi(0, 7) = -1;
     notes(1, {"12,3"});
     QCOMPARE(f().texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,5"));
     m_c->tape(C::BonusMalus, 0, "1");
@@ -405,7 +405,7 @@ void TestCalculsNotes::enregistreeRouverte()
     notes(1, {"12", "8,5", "15", "Abst(e)", "19"});
     notes(2, {"6", "7", "", "9"}, "10");
     m_c->tape(C::BonusMalus, 2, "-1");
-    ArrondiMoyenne(1, 1) = -1;
+    f().grille().arrondi(1, 1) = -1;
     f().notes().RecalculeTout();
     const QString chemin = DossierClasses() + "/rouverte.not";
     boites().repond(chemin);

@@ -5,6 +5,10 @@
 #include "platform/validateurcp1252.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +25,7 @@ private slots:
     void boiteReelle();
     void twipsEtCouleurs();
     void validateurRefuseCeQuiNeSeStockePas();
+    void qtParleFrancais();
 };
 
 void TestDialogues::scriptEnregistreTout()
@@ -108,7 +113,30 @@ void TestDialogues::validateurRefuseCeQuiNeSeStockePas()
     QCOMPARE(boite.text(), QStringLiteral("Zoé "));
     boite.insert(QStringLiteral("Ωmega")); // a paste goes through the same check
     QCOMPARE(boite.text(), QStringLiteral("Zoé "));
+    // A one-line box takes no control character, whatever the file's code page could hold.
+    for (const QString &colle : {QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("\r"), QString(QChar(0x7F))}) {
+        boite.insert(colle);
+        QCOMPARE(boite.text(), QStringLiteral("Zoé "));
+    }
+    boite.insert(QStringLiteral("€"));
+    QCOMPARE(boite.text(), QStringLiteral("Zoé €"));
 }
 
 QTEST_MAIN(TestDialogues)
 #include "tst_dialogues.moc"
+
+// Whatever the desktop's language, the buttons and dialogs Qt draws itself read French, and the
+// layouts' font has a stand-in of close widths.
+void TestDialogues::qtParleFrancais()
+{
+    QVERIFY(Affichage::prepareApplication());
+    QDialogButtonBox boutons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+    QCOMPARE(boutons.button(QDialogButtonBox::Open)->text(), QStringLiteral("Ouvrir"));
+    QFileDialog dialogue;
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    QLabel *nom = dialogue.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    QVERIFY(nom);
+    QVERIFY2(nom->text().contains(QStringLiteral("Nom")), qPrintable(nom->text()));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+}

@@ -38,6 +38,7 @@ private slots:
     void positions();
     void saisieVersFeuilleEtGrille();
     void feuilleVersBoites();
+    void debutDesTextesVisible();
     void lectureSeuleEtCp1252();
     void focusDansLesDeuxSens();
     void clavierParLaFeuille();
@@ -190,6 +191,25 @@ void TestFrmNotes::saisieVersFeuilleEtGrille()
     QTest::keyClicks(note, "12,5");
     QCOMPARE(feuille().texte(C::Notes, 137), QStringLiteral("12,5"));
     QCOMPARE(feuille().grille().texte(38, MSGrille::colonneNote(1, 3)), QStringLiteral("12,5"));
+}
+
+// A box the program fills shows the beginning of a text wider than itself, whether the text was
+// there when the window was built or came after.
+void TestFrmNotes::debutDesTextesVisible()
+{
+    for (int i : {5, 15, 24})
+        feuille().fixeTexte(C::Dates, i, i == 24 ? QStringLiteral("18/09/2026") : QStringLiteral("Contrôle n°1 de géométrie"));
+    feuille().fixeTexte(C::Notes, 137, QStringLiteral("Abst(e)"));
+    frmNotes autre(feuille());
+    feuille().fixeTexte(C::Notes, 138, QStringLiteral("Abst(e)"));
+    int remplies = 0;
+    for (QLineEdit *b : autre.findChildren<QLineEdit *>()) {
+        if (b->text().isEmpty())
+            continue;
+        ++remplies;
+        QVERIFY2(b->cursorPosition() == 0, qPrintable(b->objectName()));
+    }
+    QVERIFY(remplies >= 5);
 }
 
 void TestFrmNotes::feuilleVersBoites()

@@ -8,6 +8,7 @@
 #include "shell/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -361,6 +362,7 @@ void TestFenetrePrincipale::ouvrirAvecChoixDuTrimestre()
     QFETCH(int, trimestre);
     fenetre();
     const QString chemin = DossierClasses() + QStringLiteral("/6A");
+    QFile::remove(chemin + QStringLiteral(".not")); // left by the row before
     QVERIFY(CommandeNouvelleClasse());
     m_script.repond(chemin);
     QVERIFY(EnregistrerClasse());

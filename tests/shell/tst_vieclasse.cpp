@@ -2,7 +2,9 @@
 #include "../support/classetype.h"
 #include "common/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
+#include "grades/calculsnotes.h"
 #include "sheet/feuillenotes.h"
+#include "sheet/listeeleves.h"
 #include "shell/emplacementsclasse.h"
 #include "shell/fichierclasse.h"
 #include "shell/vieclasse.h"
@@ -48,6 +50,8 @@ private slots:
     void nouvelleClasseEnregistreeSous();
     void nomDuFichier_data();
     void nomDuFichier();
+    void enregistrerSousDemandeAvantDEcraser_data();
+    void enregistrerSousDemandeAvantDEcraser();
     void ouvrirRemplitLaFeuille_data();
     void ouvrirRemplitLaFeuille();
     void ouvrirPuisEnregistrerRendLesMemesOctets();
@@ -67,6 +71,8 @@ private slots:
     void changementClasseSansFichier_data();
     void changementClasseSansFichier();
     void moyennesSuiventLEleveTrie();
+    void arrondisSuiventLEleve_data();
+    void arrondisSuiventLEleve();
     void verrous();
     void nouvelleClasseNHeritePasDeLaPrecedente();
     void quitter();
@@ -181,6 +187,32 @@ void TestVieClasse::nomDuFichier()
     QCOMPARE(NomClasse, nom);
     QCOMPARE(feuille().texte(C::Titre), fichier);
     QCOMPARE(feuille().texte(C::CheminFichier), m_dossier->filePath(fichier));
+}
+
+void TestVieClasse::enregistrerSousDemandeAvantDEcraser_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("non") << int(Dialogues::Non);
+    QTest::newRow("oui") << int(Dialogues::Oui);
+}
+
+// "6Acopie" typed where "6Acopie.not" exists: the class in it is not overwritten unasked.
+void TestVieClasse::enregistrerSousDemandeAvantDEcraser()
+{
+    QFETCH(int, reponse);
+    const QString existante = m_dossier->filePath(QStringLiteral("6Acopie.not"));
+    ecrit(existante, QByteArray("ancienne"));
+    QVERIFY(CommandeNouvelleClasse());
+    FeuilleModifiee = 1;
+    m_boites.repond(m_dossier->filePath(QStringLiteral("6Acopie")));
+    m_boites.repond(reponse);
+    QCOMPARE(EnregistrerClasseSous(), reponse == Dialogues::Oui);
+    QCOMPARE(m_boites.appels().size(), 2);
+    QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("La classe 6Acopie.not existe déjà. Voulez-vous la remplacer ?"));
+    QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
+    QCOMPARE(octets(existante) == QByteArray("ancienne"), reponse == Dialogues::Non);
+    QCOMPARE(FeuilleModifiee, qint16(reponse == Dialogues::Non ? 1 : 0));
+    QCOMPARE(feuille().texte(C::CheminFichier).isEmpty(), reponse == Dialogues::Non);
 }
 
 void TestVieClasse::ouvrirRemplitLaFeuille_data()
@@ -582,7 +614,7 @@ void TestVieClasse::changementClasseSansFichier()
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
     QCOMPARE(feuille().texte(C::Trimestre, 0), QString());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, qint16(1)); // "Non" dropped nothing: the data is still unsaved
     change(1);
     QCOMPARE(feuille().texte(C::Notes, 0), QStringLiteral("15,00"));
     QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
@@ -592,6 +624,12 @@ void TestVieClasse::changementClasseSansFichier()
     QVERIFY(feuille().option1());
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     QCOMPARE(feuille().texte(C::BilanTrimestre, 15), QStringLiteral("15,00"));
+    // Closing still offers to save what was typed.
+    const qsizetype avant = m_boites.appels().size();
+    m_boites.repond(Dialogues::Annuler);
+    QVERIFY(!FermerClasse());
+    QCOMPARE(m_boites.appels().size(), avant + 1);
+    QVERIFY(Feuille());
 }
 
 void TestVieClasse::moyennesSuiventLEleveTrie()
@@ -623,6 +661,64 @@ void TestVieClasse::moyennesSuiventLEleveTrie()
     QCOMPARE(relu->tampon(13, 2).enTexte(), QStringLiteral("ZOLA"));
     QCOMPARE(relu->tampon(17, 2).enTexte(), QStringLiteral("10,0"));
     QVERIFY(relu->tampon(17, 3).estVide()); // never filed, still Empty
+}
+
+void TestVieClasse::arrondisSuiventLEleve_data()
+{
+    QTest::addColumn<bool>("efface");
+    QTest::newRow("tri") << false;
+    QTest::newRow("effacement") << true;
+}
+
+// A pupil's rounding choice goes wherever its row goes, into the file and back.
+void TestVieClasse::arrondisSuiventLEleve()
+{
+    QFETCH(bool, efface);
+    QVERIFY(CommandeNouvelleClasse());
+    auto tape = [](C c, int i, const QString &texte) {
+        feuille().donneFocus(c, i);
+        feuille().saisit(c, i, texte);
+        feuille().donneFocus(C::Dates, 0);
+    };
+    const int bert = efface ? 1 : 0;
+    if (efface) {
+        tape(C::NomEleve, 0, QStringLiteral("ALBERT"));
+        tape(C::PrenomEleve, 0, QStringLiteral("Luc"));
+    }
+    tape(C::NomEleve, bert, QStringLiteral("BERT"));
+    tape(C::PrenomEleve, bert, QStringLiteral("Paul"));
+    QCOMPARE(feuille().texte(C::NomEleve, bert), QStringLiteral("BERT"));
+    m_boites.repond(QStringLiteral("20")); // each assignment's maximum
+    tape(C::Notes, FeuilleNotes::indexNote(1, bert), QStringLiteral("12"));
+    m_boites.repond(QStringLiteral("20"));
+    tape(C::Notes, FeuilleNotes::indexNote(2, bert), QStringLiteral("12,5"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, bert), QStringLiteral("12,3"));
+    feuille().grille().arrondi(bert, 1) = -1;
+    feuille().notes().RecalculeTout();
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, bert), QStringLiteral("12,5"));
+
+    int attendue = 0;
+    if (efface) {
+        m_boites.repond(Dialogues::Oui);
+        feuille().eleves().OuvreMenuEleve(0);
+        feuille().eleves().EffaceEleveCourant();
+    } else {
+        tape(C::NomEleve, 1, QStringLiteral("ARNAUD"));
+        tape(C::PrenomEleve, 1, QStringLiteral("Eve"));
+        attendue = 1;
+    }
+    QCOMPARE(feuille().texte(C::NomEleve, attendue), QStringLiteral("BERT"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, attendue), QStringLiteral("12,5"));
+
+    const QString chemin = DossierClasses() + "/arrondis.not";
+    m_boites.repond(chemin);
+    QVERIFY(EnregistrerClasse());
+    FeuilleModifiee = 0;
+    ouvre(chemin, 1);
+    QCOMPARE(feuille().texte(C::NomEleve, attendue), QStringLiteral("BERT"));
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, attendue), QStringLiteral("12,5"));
+    QCOMPARE(feuille().grille().arrondi(attendue, 1), qint16(-1));
+    QCOMPARE(feuille().grille().arrondi(1 - attendue, 1), qint16(0));
 }
 
 void TestVieClasse::verrous()
@@ -661,11 +757,11 @@ void TestVieClasse::nouvelleClasseNHeritePasDeLaPrecedente()
     const QString chemin = DossierClasses() + "/c.not";
     QVERIFY(FichierClasse::enregistre(chemin, d));
     ouvre(chemin, 1);
-    QVERIFY(ArrondiMoyenne(0, 1) == -1);
+    QVERIFY(feuille().grille().arrondi(0, 1) == -1);
     OptionsApparence(1, 1) = 6;
     FeuilleModifiee = 0;
     QVERIFY(CommandeNouvelleClasse());
-    QCOMPARE(ArrondiMoyenne, TableArrondis{});
+    QCOMPARE(feuille().grille().arrondis(), TableArrondis{});
     QCOMPARE(PartiesVerrouillees, (std::array<qint16, 45>{}));
     QCOMPARE(OptionsApparence, TableApparence{});
     QCOMPARE(NoteMaximaleDevoir[0], 0.0f);
