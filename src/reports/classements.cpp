@@ -23,17 +23,17 @@ SerieClassee serie(const FeuilleNotes &feuille, C valeurs, int premier, int meil
     return s;
 }
 
-QString ordinal(int n)
-{
-    return QString::number(n) + (n == 1 ? QStringLiteral("er") : QStringLiteral("ième"));
-}
-
 QString blancs(int n)
 {
     return QString(n, u' ');
 }
 
 } // namespace
+
+QString ordinal(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral("er") : QStringLiteral("ième"));
+}
 
 SerieClassee serieTrimestre(const FeuilleNotes &feuille, int t)
 {

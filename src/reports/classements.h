@@ -30,6 +30,9 @@ QString TexteClassement(const SerieClassee &serie, GenreClassement genre);
 QString LigneClassement(GenreClassement genre, bool classee, int rang, const QString &valeur, const QString &nom,
                         const QString &prenom);
 
+// "1er", "2ième", "10ième": assignments and terms as the titles number them.
+QString ordinal(int n);
+
 QString TitreClassementTrimestre(int trimestre, const QString &nomClasse, const QString &anneeScolaire);
 QString TitreClassementAnnuel(const QString &nomClasse, const QString &anneeScolaire);
 QString TitreClassementDevoir(int devoir, int trimestre, const QString &nomClasse, const QString &anneeScolaire);

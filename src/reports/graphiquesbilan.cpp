@@ -1,6 +1,7 @@
 #include "reports/graphiquesbilan.h"
 #include "common/nombres.h"
 #include "reports/calculbilan.h"
+#include "reports/classements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,7 @@ QString TitreGraphique(int indiceClasses, const QString &nomClasse, const QStrin
     } else if (s >= 4) {
         const int k = s - 3;
         milieu = (k == 1 ? QStringLiteral("  Devoir 1 du ") : QStringLiteral(" Devoir %1 du ").arg(k))
-                 + QString::number(trimestre)
-                 + (trimestre == 1 ? QStringLiteral("er trimestre ") : QStringLiteral("ième trimestre "));
+                 + ordinal(trimestre) + QStringLiteral(" trimestre ");
     }
     return nomClasse + milieu + anneeScolaire;
 }

@@ -344,8 +344,7 @@ void frmBilans::AfficheSecteurs(int indiceClasses)
         comptes[size_t(i)] = m_table.compteClasse(indiceClasses, i);
     const QString titre = titreGraphique(indiceClasses);
     m_secteurs->dessine(Bilans::AfficheSecteurs(comptes), titre);
-    m_histogramme->legende()->setText(titre);
-    m_histogramme->legende()->adjustSize();
+    m_histogramme->fixeLegende(titre);
 }
 
 void frmBilans::AfficheHistogramme(int indiceClasses)
@@ -357,8 +356,7 @@ void frmBilans::AfficheHistogramme(int indiceClasses)
         comptes[size_t(i)] = m_table.LblBilanComplet[size_t(indiceClasses + i)];
     const QString titre = titreGraphique(indiceClasses);
     m_histogramme->dessine(Bilans::AfficheHistogramme(comptes), titre);
-    m_secteurs->legende()->setText(titre);
-    m_secteurs->legende()->adjustSize();
+    m_secteurs->fixeLegende(titre);
 }
 
 void frmBilans::afficheClassement(const QString &texte)

@@ -39,21 +39,9 @@ void ligne(QPainter &p, int x1, int y1, int x2, int y2)
 
 } // namespace
 
-GraphiqueHistogramme::GraphiqueHistogramme(QWidget *parent) : QWidget(parent)
+GraphiqueHistogramme::GraphiqueHistogramme(QWidget *parent)
+    : ImageGraphique(QStringLiteral("pctGraphiques"), QStringLiteral("lblHistogramme31"), nullptr, parent)
 {
-    setObjectName(QStringLiteral("pctGraphiques"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    m_titre = new QLabel(this);
-    m_titre->setObjectName(QStringLiteral("lblHistogramme31"));
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(16); // 12 points
-    m_titre->setFont(f);
-    m_titre->move(Affichage::pixels(2250), 0);
-    m_titre->resize(Affichage::pixels(90), Affichage::pixels(300));
     m_dessin = Bilans::AfficheHistogramme({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
     for (auto &c : m_dessin.comptes)
@@ -63,8 +51,7 @@ GraphiqueHistogramme::GraphiqueHistogramme(QWidget *parent) : QWidget(parent)
 void GraphiqueHistogramme::dessine(const Bilans::DessinHistogramme &dessin, const QString &titre)
 {
     m_dessin = dessin;
-    m_titre->setText(titre);
-    m_titre->adjustSize();
+    fixeLegende(titre);
     update();
 }
 

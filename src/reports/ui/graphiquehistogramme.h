@@ -1,25 +1,20 @@
 #pragma once
 #include "reports/graphiquesbilan.h"
-
-#include <QWidget>
-
-class QLabel;
+#include "reports/ui/imagegraphique.h"
 
 // The histogram picture pctGraphiques: the fixed axes, ticks and labels, and the bars, count
 // labels and count scale of the series last drawn; its caption is the label lblHistogramme(31).
-class GraphiqueHistogramme : public QWidget
+class GraphiqueHistogramme : public ImageGraphique
 {
     Q_OBJECT
 public:
     explicit GraphiqueHistogramme(QWidget *parent = nullptr);
     void dessine(const Bilans::DessinHistogramme &dessin, const QString &titre);
     const Bilans::DessinHistogramme &dessin() const { return m_dessin; }
-    QLabel *legende() const { return m_titre; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     Bilans::DessinHistogramme m_dessin;
-    QLabel *m_titre = nullptr;
 };

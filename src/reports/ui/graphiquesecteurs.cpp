@@ -13,34 +13,18 @@ int seiziemes(double radians)
 {
     return int(std::lround(radians * 180.0 / 3.14159265358979 * 16.0));
 }
+const QColor FondLegende = Affichage::couleur(CouleursVB::FondFenetre);
 } // namespace
 
-GraphiqueSecteurs::GraphiqueSecteurs(QWidget *parent) : QWidget(parent)
+GraphiqueSecteurs::GraphiqueSecteurs(QWidget *parent)
+    : ImageGraphique(QStringLiteral("pctSecteurs"), QStringLiteral("lblSecteurs"), &FondLegende, parent)
 {
-    setObjectName(QStringLiteral("pctSecteurs"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    m_titre = new QLabel(this);
-    m_titre->setObjectName(QStringLiteral("lblSecteurs"));
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(16); // 12 points
-    m_titre->setFont(f);
-    m_titre->setAutoFillBackground(true);
-    QPalette pt = m_titre->palette();
-    pt.setColor(QPalette::Window, Affichage::couleur(CouleursVB::FondFenetre));
-    m_titre->setPalette(pt);
-    m_titre->move(Affichage::pixels(2250), 0);
-    m_titre->resize(Affichage::pixels(90), Affichage::pixels(300));
 }
 
 void GraphiqueSecteurs::dessine(const Bilans::DessinSecteurs &dessin, const QString &titre)
 {
     m_dessin = dessin;
-    m_titre->setText(titre);
-    m_titre->adjustSize();
+    fixeLegende(titre);
     update();
 }
 
