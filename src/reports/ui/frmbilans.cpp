@@ -1,6 +1,7 @@
 #include "reports/ui/frmbilans.h"
 #include "common/modquabrelis3.h"
 #include "platform/affichage.h"
+#include "platform/dialogues.h"
 #include "reports/classements.h"
 #include "printing/imprimante.h"
 #include "reports/graphiquesbilan.h"
@@ -388,10 +389,12 @@ void frmBilans::ClassementAnnuel()
 
 void frmBilans::ClassementDevoirs(int k)
 {
+    Plateforme::dialogues().pointeurOccupe(true);
     m_lblClassement[1]->setText(Bilans::TitreClassementDevoir(k, m_trimestre, m_feuille.texte(C::Trimestre, 0),
                                                               m_feuille.texte(C::Trimestre, 2)));
     m_lblClassement[1]->adjustSize();
     afficheClassement(Bilans::TexteClassement(Bilans::serieDevoir(m_feuille, k), Bilans::GenreClassement::Devoir));
+    Plateforme::dialogues().pointeurOccupe(false);
 }
 
 void frmBilans::ImprimeBilan()
