@@ -93,7 +93,9 @@ NavigateurBilans::Action NavigateurBilans::clic(int bouton)
         return {};
     if (bouton == 4)
         return {Action::ImprimeBilan, 0};
-    if (bouton == 0 || bouton == 1)
+    if (bouton == 0)
+        return {Action::ImprimeVue, 0};
+    if (bouton == 1)
         return {};
     return vue() == Vue::Classement ? clicClassement(bouton) : clicGraphique(bouton);
 }

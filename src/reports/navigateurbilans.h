@@ -14,7 +14,7 @@ public:
     };
 
     struct Action {
-        enum Genre { Aucune, Secteurs, Histogramme, ClassementTrimestre, ClassementAnnuel, ClassementDevoirs, ImprimeBilan };
+        enum Genre { Aucune, Secteurs, Histogramme, ClassementTrimestre, ClassementAnnuel, ClassementDevoirs, ImprimeBilan, ImprimeVue };
         Genre genre = Aucune;
         int argument = 0;
         bool operator==(const Action &) const = default;

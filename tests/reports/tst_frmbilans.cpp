@@ -33,6 +33,7 @@ private slots:
     void graphiques();
     void classement();
     void imprime();
+    void imprimeLaVue();
     void boutonSixDeLaFenetrePrincipale();
 
 private:
@@ -249,6 +250,41 @@ void TestFrmBilans::imprime()
         ImprimanteImage image(QString::fromLocal8Bit(dossier) + QStringLiteral("/bilan.png"), 110);
         QCOMPARE(image.imprime(enregistreuse.documents[0]), Imprimante::Resultat::Imprime);
     }
+}
+
+void TestFrmBilans::imprimeLaVue()
+{
+    ImprimanteEnregistreuse enregistreuse;
+    Plateforme::installeImprimante(&enregistreuse);
+    auto f = ouvre();
+    onglet(*f, 2);
+    clic(*f, 0);
+    onglet(*f, 3);
+    clic(*f, 0);
+    onglet(*f, 4);
+    clic(*f, 0);
+    Plateforme::installeImprimante(nullptr);
+    QCOMPARE(enregistreuse.documents.size(), 3);
+    const QString titre = QStringLiteral("4B : Premier trimestre   année ") + AnneeScolaire;
+    const Impression::Page &secteurs = enregistreuse.documents[0].pages[0];
+    QCOMPARE(Impression::texteA(secteurs, 2250, 0)->texte, titre);
+    int nombreSecteurs = 0;
+    for (const Impression::Element &e : secteurs.elements)
+        nombreSecteurs += std::holds_alternative<Impression::Secteur>(e);
+    QCOMPARE(nombreSecteurs, f->pctSecteurs()->dessin().secteurs.size());
+    const Impression::Page &histo = enregistreuse.documents[1].pages[0];
+    QCOMPARE(Impression::texteA(histo, 2250, 0)->texte, titre);
+    QCOMPARE(Impression::texteA(histo, 420, 5040)->texte, QStringLiteral("1"));
+    const Impression::Page &classement = enregistreuse.documents[2].pages[0];
+    QCOMPARE(classement.orientation, Impression::Orientation::Portrait);
+    QCOMPARE(Impression::texteA(classement, 2640, 0)->texte, f->lblClassement(1)->text());
+    QCOMPARE(Impression::texteA(classement, 0, 720)->texte, QStringLiteral("     1          15,4      FAURE   Noé"));
+    const QByteArray dossier = qgetenv("QUABRELIS_CAPTURES");
+    if (!dossier.isEmpty())
+        for (int i = 0; i < 3; ++i) {
+            ImprimanteImage image(QString::fromLocal8Bit(dossier) + QStringLiteral("/vue%1.png").arg(i), 80);
+            image.imprime(enregistreuse.documents[i]);
+        }
 }
 
 void TestFrmBilans::boutonSixDeLaFenetrePrincipale()

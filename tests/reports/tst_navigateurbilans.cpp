@@ -62,6 +62,7 @@ void TestNavigateurBilans::onglets()
     QVERIFY(!n.enteteVisible());
     QVERIFY(!n.boutonVisible(4));
     QCOMPARE(n.clic(4), A{});
+    QCOMPARE(n.clic(0), (A{A::ImprimeVue, 0}));
     QCOMPARE(n.vue(), Vue::Secteurs);
     QCOMPARE(n.choisitOnglet(3), histo(92));
     QCOMPARE(n.vue(), Vue::Histogramme);

@@ -6,6 +6,7 @@
 #include "printing/imprimante.h"
 #include "reports/graphiquesbilan.h"
 #include "reports/imprimebilan.h"
+#include "reports/imprimegraphique.h"
 #include "reports/ui/graphiquehistogramme.h"
 #include "reports/ui/graphiquesecteurs.h"
 #include "sheet/feuillenotes.h"
@@ -311,6 +312,7 @@ void frmBilans::execute(const NavigateurBilans::Action &a)
     case A::ClassementAnnuel: ClassementAnnuel(); break;
     case A::ClassementDevoirs: ClassementDevoirs(a.argument); break;
     case A::ImprimeBilan: ImprimeBilan(); break;
+    case A::ImprimeVue: ImprimeVue(); break;
     case A::Aucune: break;
     }
 }
@@ -400,4 +402,19 @@ void frmBilans::ClassementDevoirs(int k)
 void frmBilans::ImprimeBilan()
 {
     Impression::imprime(Bilans::ImprimeBilan(Bilans::contenuImprime(m_table, m_feuille, modQuabrelis3::DateDuJour())));
+}
+
+void frmBilans::ImprimeVue()
+{
+    switch (m_navigateur.vue()) {
+    case NavigateurBilans::Vue::Secteurs:
+        Impression::imprime(Bilans::ImprimeSecteurs(m_secteurs->dessin(), m_secteurs->legende()->text()));
+        break;
+    case NavigateurBilans::Vue::Histogramme:
+        Impression::imprime(Bilans::ImprimeHistogramme(m_histogramme->dessin(), m_histogramme->legende()->text()));
+        break;
+    case NavigateurBilans::Vue::Classement:
+        Impression::imprime(Bilans::ImprimeClassement(m_lblClassement[1]->text(), m_texteClassement));
+        break;
+    }
 }

@@ -52,6 +52,8 @@ public:
     void ClassementDevoirs(int devoir);
     // The statistics table on the installed printer.
     void ImprimeBilan();
+    // The chart frame's "Imprimer ": the chart or the ranking shown.
+    void ImprimeVue();
 
     FeuilleNotes &feuille() const { return m_feuille; }
 
