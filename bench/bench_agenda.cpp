@@ -1,6 +1,6 @@
 #include "addressbook/carnet.h"
 #include "addressbook/villes.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "common/modquabrelis3.h"
-#include "grades/calculsnotes.h"
+#include "classe/modquabrelis3.h"
+#include "sheet/calculsnotes.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
 

@@ -1,12 +1,12 @@
 // The windows' figures: opening a full class into a shown sheet, saving it, starting the main
 // window, and the memory the program holds with a full class open.
 #include "support/classetype.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/frmnotes.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "sheet/ui/frmnotes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
 #include <QApplication>
@@ -48,8 +48,7 @@ struct Banc {
     }
     ~Banc()
     {
-        modQuabrelis3::FeuilleModifiee = 0;
-        modQuabrelis3::FermerClasse();
+        modQuabrelis3::OublieClasse();
         modQuabrelis3::installeFenetres(nullptr);
         Plateforme::installeDialogues(nullptr);
     }
@@ -81,8 +80,7 @@ void BM_OuvertureClasseComplete(benchmark::State &state)
     for (auto _ : state) {
         banc.ouvre();
         state.PauseTiming();
-        modQuabrelis3::FeuilleModifiee = 0;
-        modQuabrelis3::FermerClasse();
+        modQuabrelis3::OublieClasse();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -96,7 +94,7 @@ void BM_EnregistrementClasseComplete(benchmark::State &state)
     Banc banc;
     banc.ouvre();
     for (auto _ : state) {
-        modQuabrelis3::FeuilleModifiee = 1;
+        modQuabrelis3::FeuilleModifiee = true;
         modQuabrelis3::EnregistrerClasse();
     }
 }

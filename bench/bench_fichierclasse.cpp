@@ -1,5 +1,5 @@
 #include "support/classetype.h"
-#include "shell/fichierclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,8 @@
-#include "platform/affichage.h"
-#include "platform/dialoguesqt.h"
-#include "shell/frmpresentation.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "dialogs/ui/frmelevepasnote.h"
+#include "platform/ui/affichage.h"
+#include "platform/ui/dialoguesqt.h"
+#include "shell/ui/frmpresentation.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     // Built while the splash shows, so that it is ready when the splash ends.
     mdifrmQuabrelis3 fenetre;
     dialogues.fixeParent(&fenetre);
+    dialogues.fixeDemandePasNote([&fenetre] { return frmElevePasNote::demande(&fenetre); });
     auto *presentation = new frmPresentation(&fenetre);
     presentation->show();
     const int code = app.exec();

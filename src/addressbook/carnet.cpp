@@ -1,8 +1,8 @@
 #include "addressbook/carnet.h"
 #include "common/cp1252.h"
 #include "common/ecrituresure.h"
-#include "common/modquabrelis3.h"
-#include "sheet/objetcaracteres.h"
+#include "classe/modquabrelis3.h"
+#include "common/objetcaracteres.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "addressbook/saisie.h"
 #include "addressbook/carnet.h"
-#include "sheet/objetcaracteres.h"
+#include "common/objetcaracteres.h"
 
 namespace modAgenda {
 

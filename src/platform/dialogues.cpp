@@ -1,10 +1,9 @@
 #include "platform/dialogues.h"
-#include "common/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 
 QString Dialogues::titreOuApplication(const QString &titre)
 {
-    return titre.isEmpty() ? QString::fromLatin1(modQuabrelis3::TitreApplication) : titre;
+    return titre.isEmpty() ? QString::fromLatin1(TitreApplication) : titre;
 }
 
 namespace Plateforme {

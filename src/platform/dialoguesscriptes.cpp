@@ -1,11 +1,31 @@
 #include "platform/dialoguesscriptes.h"
 
+#include <algorithm>
+
 QStringList DialoguesScriptes::textes() const
 {
     QStringList r;
     for (const Appel &a : m_appels)
         r << a.texte;
     return r;
+}
+
+qsizetype DialoguesScriptes::nombre(Genre g) const
+{
+    return std::count_if(m_appels.cbegin(), m_appels.cend(), [g](const Appel &a) { return a.genre == g; });
+}
+
+std::optional<QString> DialoguesScriptes::elevePasNote()
+{
+    m_appels.append({Genre::PasNote, {}, {}, 0, 0, {}});
+    if (m_reponses.isEmpty()) {
+        ++m_sansReponse;
+        return std::nullopt;
+    }
+    const QVariant r = m_reponses.takeFirst();
+    if (r.typeId() == QMetaType::QString)
+        return r.toString();
+    return std::nullopt;
 }
 
 int DialoguesScriptes::message(const QString &texte, int boutons, int icone, const QString &titre)

@@ -9,7 +9,7 @@
 class DialoguesScriptes : public Dialogues
 {
 public:
-    enum class Genre { Message, Saisie, Ouvrir, Enregistrer, Bip };
+    enum class Genre { Message, Saisie, Ouvrir, Enregistrer, Bip, PasNote };
 
     struct Appel {
         Genre genre;
@@ -27,6 +27,7 @@ public:
 
     const QList<Appel> &appels() const { return m_appels; }
     QStringList textes() const;
+    qsizetype nombre(Genre g) const;
     void efface() { m_appels.clear(); m_reponses.clear(); m_sansReponse = 0; }
     qsizetype reponsesRestantes() const { return m_reponses.size(); }
     // Questions asked with nothing queued for them (answered Cancel, or "").
@@ -37,6 +38,8 @@ public:
     QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString ouvrirFichier(const OptionsFichier &options) override;
     QString enregistrerFichier(const OptionsFichier &options) override;
+    // A queued text answers the not-graded prompt; a queued button closes it without a choice.
+    std::optional<QString> elevePasNote() override;
     void bip() override;
     void pointeurOccupe(bool occupe) override { m_occupe = occupe; }
 

@@ -1,8 +1,8 @@
 #include "sheet/aidessurvol.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "common/nombres.h"
-#include "grades/calculsnotes.h"
-#include "sheet/objetcaracteres.h"
+#include "sheet/calculsnotes.h"
+#include "common/objetcaracteres.h"
 
 using C = FeuilleNotes::Controle;
 

@@ -1,10 +1,10 @@
 #include "sheet/feuillenotes.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "sheet/listeeleves.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/couleursvb.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/vieclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/modquabrelis3.h"
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -118,7 +118,7 @@ void FeuilleNotes::saisit(Controle c, int i, const QString &texte)
     // Typing in a name, appreciation, mark or bonus box marks the class modified; the first name
     // does on any change.
     if (c == C::NomEleve || c == C::Appreciations || c == C::Notes || c == C::BonusMalus)
-        FeuilleModifiee = 1;
+        FeuilleModifiee = true;
     fixeTexte(c, i, texte);
 }
 
@@ -133,7 +133,7 @@ void FeuilleNotes::apresChangement(Controle c, int i)
         break;
     case C::PrenomEleve:
         m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonnePrenom(), v);
-        FeuilleModifiee = 1;
+        FeuilleModifiee = true;
         break;
     case C::Notes:
         if (trimestreMontre)
@@ -252,7 +252,7 @@ void FeuilleNotes::AfficheTrimestreCourant()
         fixeTexte(C::Etiquette, 5, QString::fromLatin1(x.etiquette5));
         emit apparenceModifiee();
     }
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
 }
 
 void FeuilleNotes::SurligneLigne(int p)
@@ -321,7 +321,7 @@ QVector<Plage> boitesDePartie(int partie)
 
 void FeuilleNotes::VerouillePartie(int partie, int etatCase)
 {
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     if (etatCase != 0 && etatCase != 1)
         return;
     for (const Plage &pl : boitesDePartie(partie))
@@ -428,12 +428,12 @@ void FeuilleNotes::ChargeClasse()
     FixeMaximaSeriesMoyennes();
     const bool depuisMemoire = m_rechargeMemoire;
     m_rechargeMemoire = false;
-    if (ChargementDepuisFichier == 0 && !depuisMemoire) {
+    if (!ChargementDepuisFichier && !depuisMemoire) {
         if (m_premiereActivation)
             TrimestreCourant = 1;
         Tampon().vider();
         AfficheTrimestreCourant();
-        FeuilleModifiee = 0;
+        FeuilleModifiee = false;
         return;
     }
     // The image was read whole before: a file that cannot be read never reaches the sheet. A class
@@ -493,13 +493,13 @@ void FeuilleNotes::ChargeClasse()
     RestaureVerrouillages();
     m_eleves->BloqueLignesClasseLongues();
     AfficheTrimestreCourant();
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
 }
 
 void FeuilleNotes::PrepareChangementTrimestre()
 {
     if (!texte(C::Trimestre, 0).isEmpty()) {
-        ChargementDepuisFichier = 1;
+        ChargementDepuisFichier = true;
         return;
     }
     // A class never saved has no file to come back from: the next term is shown from its image

@@ -1,5 +1,5 @@
 #pragma once
-#include "sheet/msgrille.h"
+#include "classe/msgrille.h"
 
 #include <QObject>
 #include <QString>

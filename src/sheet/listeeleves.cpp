@@ -1,9 +1,9 @@
 #include "sheet/listeeleves.h"
 #include "common/cp1252.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
-#include "sheet/objetcaracteres.h"
-#include "shell/vieclasse.h"
+#include "common/objetcaracteres.h"
+#include "classe/modquabrelis3.h"
 
 using namespace modQuabrelis3;
 using namespace ObjetCaracteres;
@@ -79,7 +79,7 @@ void ListeEleves::apresChangement(C c, int i)
 {
     // A title or a date is part of the class: editing it must not be lost silently at closing.
     if (c == C::Dates && (i <= 9 || (i >= 15 && i <= 24)))
-        FeuilleModifiee = 1;
+        FeuilleModifiee = true;
 }
 
 void ListeEleves::entreeFocus(const FeuilleNotes::Position &entre)
@@ -186,7 +186,7 @@ bool ListeEleves::parcourtColonne(C c, int p, int cle, C apresDerniere)
 
 bool ListeEleves::toucheNom(int p, const FeuilleNotes::Frappe &f)
 {
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     if (parcourtColonne(C::NomEleve, p, f.cle, C::PrenomEleve))
         return true;
     if (f.cle == Qt::Key_Right && f.curseurALaFin) {
@@ -426,7 +426,7 @@ void ListeEleves::demandeBarreHorizontale(int valeur)
 
 bool ListeEleves::toucheAppreciation(int i, int cle, int code)
 {
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     const int l = int(m_feuille.texte(C::Appreciations, i).size());
     if (cle == Qt::Key_Down) {
         if (i < 53) {

@@ -1,12 +1,12 @@
 #include "shell/importliste.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
 #include "platform/tabledbase.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/msgrille.h"
-#include "sheet/objetcaracteres.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/msgrille.h"
+#include "common/objetcaracteres.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/valeurstockee.h"
-#include "shell/tamponclasse.h"
+#include "classe/tamponclasse.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,23 +1,15 @@
 #include "shell/vieclasse.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "common/nombres.h"
 #include "platform/dialogues.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "sheet/feuillenotes.h"
-#include "shell/fichierclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QFileInfo>
 #include <memory>
 
 namespace modQuabrelis3 {
-
-QString CheminFichierClasse;
-QString CheminEnregistrement;
-QString TitreFichierClasse;
-QString NomClasse;
-QString ChoixTrimestreAnnule = QStringLiteral("non");
-qint16 ReponseEnregistrer = 0;
-qint16 ChargementDepuisFichier = 0;
 
 namespace {
 
@@ -53,7 +45,7 @@ FenetresClasse &fenetres()
 bool DemandeEnregistrement()
 {
     const QString titre = QStringLiteral("Quabrelis-(") + g_feuille->texte(C::Titre) + u')';
-    ReponseEnregistrer = qint16(boites().message(QuestionEnregistrer, Dialogues::OuiNonAnnuler, Dialogues::SansIcone, titre));
+    ReponseEnregistrer = Dialogues::Reponse(boites().message(QuestionEnregistrer, Dialogues::OuiNonAnnuler, Dialogues::SansIcone, titre));
     if (ReponseEnregistrer == Dialogues::Oui) {
         // A save that did not happen keeps the class: it stops like "Annuler".
         if (!EnregistrerClasse()) {
@@ -98,12 +90,6 @@ void FinChangementTrimestre()
 
 } // namespace
 
-TamponClasse &Tampon()
-{
-    static auto *tampon = new TamponClasse();
-    return *tampon;
-}
-
 void installeFenetres(FenetresClasse *f)
 {
     g_fenetres = f;
@@ -119,26 +105,32 @@ FeuilleNotes *Feuille()
     return g_feuille.get();
 }
 
-bool FermerClasse()
+void OublieClasse()
 {
-    if (g_feuille && FeuilleModifiee == 1) {
-        if (!DemandeEnregistrement())
-            return false;
-    } else {
-        ReponseEnregistrer = 0;
-    }
     fenetres().boutonsClasse(false);
     if (g_feuille) {
         fenetres().fermeFeuille();
         g_feuille.reset();
     }
-    FeuilleModifiee = 0;
+    ReinitialiseClasse();
+}
+
+bool FermerClasse()
+{
+    Dialogues::Reponse reponse = Dialogues::AucuneReponse;
+    if (g_feuille && FeuilleModifiee) {
+        if (!DemandeEnregistrement())
+            return false;
+        reponse = ReponseEnregistrer;
+    }
+    OublieClasse();
+    ReponseEnregistrer = reponse;
     return true;
 }
 
 bool OuvrirClasse()
 {
-    ChoixTrimestreAnnule = QStringLiteral("non");
+    ChoixTrimestreAnnule = false;
     Dialogues::OptionsFichier o;
     o.dossierInitial = DossierClasses();
     o.nomFichier = g_nomFichierDialogue;
@@ -158,7 +150,7 @@ bool OuvrirClasse()
     }
     const int trimestre = fenetres().choisitTrimestre();
     if (trimestre < 1 || trimestre > 3) {
-        ChoixTrimestreAnnule = QStringLiteral("oui");
+        ChoixTrimestreAnnule = true;
         boites().pointeurOccupe(false);
         return false;
     }
@@ -170,8 +162,7 @@ bool OuvrirClasse()
         boites().pointeurOccupe(false);
         return false;
     }
-    // Another class: nothing of the one before stays, not even the locks the file does not carry.
-    ReinitialiseClasse();
+    // FermerClasse left nothing of the class before, not even the locks the file does not carry.
     g_feuille = std::make_unique<FeuilleNotes>();
     AppliqueImage(*image);
     g_feuille->ChargeClasse();
@@ -183,8 +174,7 @@ bool CommandeOuvrir()
 {
     if (!FermerClasse())
         return false;
-    ChargementDepuisFichier = 1;
-    TrimestreCourant = 0;
+    ChargementDepuisFichier = true;
     return OuvrirClasse();
 }
 
@@ -192,11 +182,7 @@ bool CommandeNouvelleClasse()
 {
     if (!FermerClasse())
         return false;
-    ReinitialiseClasse();
     boites().pointeurOccupe(true);
-    ChargementDepuisFichier = 0;
-    CheminFichierClasse.clear();
-    CheminEnregistrement.clear();
     g_feuille = std::make_unique<FeuilleNotes>();
     g_feuille->ChargeClasse();
     MontreFeuille();
@@ -281,7 +267,7 @@ bool EcritFichierClasse()
     }
     g_feuille->fixeTexte(C::Trimestre, 0, NomClasse);
     g_feuille->fixeTexte(C::Titre, 0, TitreFichierClasse);
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     boites().pointeurOccupe(false);
     return true;
 }
@@ -299,16 +285,16 @@ namespace {
 // Before a term switch reloads the sheet: the save prompt when the class is modified, then the
 // file of a class that has one, read before anything on the sheet is cleared. False: no switch.
 // `resteModifiee` tells what the flag must be once the sheet is shown again.
-bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image, qint16 &resteModifiee)
+bool PretPourRechargement(std::unique_ptr<DonneesFichierClasse> &image, bool &resteModifiee)
 {
-    const qint16 modifieeAvant = FeuilleModifiee;
-    if (FeuilleModifiee == 1) {
+    const bool modifieeAvant = FeuilleModifiee;
+    if (FeuilleModifiee) {
         if (!DemandeEnregistrement())
             return false;
         if (ReponseEnregistrer == Dialogues::Non)
-            FeuilleModifiee = 0;
+            FeuilleModifiee = false;
     }
-    resteModifiee = 0;
+    resteModifiee = false;
     if (g_feuille->texte(C::Trimestre, 0).isEmpty()) {
         // A class never saved: the term left goes into its image in memory, averages included.
         // "Non" drops nothing here, so the class keeps asking to be saved.
@@ -335,7 +321,7 @@ void ChangeTrimestre(int trim, DepuisLe origine)
         g_feuille->donneFocus(C::Dates, 0);
     }
     std::unique_ptr<DonneesFichierClasse> image;
-    qint16 resteModifiee = 0;
+    bool resteModifiee = false;
     if (!PretPourRechargement(image, resteModifiee))
         return;
     // The toolbar empties every term's averages; the menu keeps the first term's shown.
@@ -394,7 +380,7 @@ void ValideDerniereLettre()
 void ProcedureQuitter()
 {
     ValideDerniereLettre();
-    if (g_feuille && FeuilleModifiee == 1 && !DemandeEnregistrement())
+    if (g_feuille && FeuilleModifiee && !DemandeEnregistrement())
         return;
     fenetres().quitteProgramme();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/tamponclasse.h"
+#include "classe/modquabrelis3.h"
 
 #include <QString>
 #include <optional>
@@ -21,24 +21,10 @@ public:
     virtual void boutonsClasse(bool visibles) = 0;
     // Ends the program at once.
     virtual void quitteProgramme() = 0;
-    // The not-graded prompt, modal: the text it writes into the mark box (it writes it there as it
-    // goes), or nothing when it was closed without a choice.
-    virtual std::optional<QString> demandeElevePasNote() { return std::nullopt; }
 };
 
 // The open class: opening, new class, saving, closing, term switches, quitting.
 namespace modQuabrelis3 {
-
-extern QString CheminFichierClasse;  // the file the sheet was read from
-extern QString CheminEnregistrement; // the file the next save writes
-extern QString TitreFichierClasse;
-extern QString NomClasse;
-extern QString ChoixTrimestreAnnule; // "oui" / "non"
-extern qint16 ReponseEnregistrer;    // 6 yes, 7 no, 2 cancel, 0 nothing asked
-extern qint16 ChargementDepuisFichier;
-
-// The image of the class file's table: as loaded or last saved; all Empty for a new class.
-TamponClasse &Tampon();
 
 void installeFenetres(FenetresClasse *fenetres);
 FenetresClasse &Fenetres();
@@ -48,6 +34,10 @@ inline const QString QuestionEnregistrer = QStringLiteral(
     " Si vous n'enregistrer pas votre travail vos éventuels changements seront perdus. Voulez vous enregistrer les modifications?");
 inline const QString MessageLectureImpossible = QStringLiteral("Quabrelis ne peut pas lire ce fichier");
 inline const QString MessageEcritureImpossible = QStringLiteral("Quabrelis ne peut pas enregistrer ce fichier");
+
+// Drops the open class without asking: its window, its sheet, and the shared state (one reset, for
+// the program and for the tests).
+void OublieClasse();
 
 // Commands; each answers false when it stopped (a cancelled prompt, a save that did not happen).
 bool FermerClasse();

@@ -1,6 +1,6 @@
 #include "addressbook/carnet.h"
 #include "addressbook/saisie.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 
 #include <QDir>
 #include <QFile>

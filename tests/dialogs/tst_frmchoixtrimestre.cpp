@@ -1,5 +1,5 @@
-#include "dialogs/frmchoixtrimestre.h"
-#include "platform/affichage.h"
+#include "dialogs/ui/frmchoixtrimestre.h"
+#include "platform/ui/affichage.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "dialogs/frmelevepasnote.h"
+#include "dialogs/ui/frmelevepasnote.h"
 
 #include <QApplication>
 #include <QPushButton>

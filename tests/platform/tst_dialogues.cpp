@@ -1,8 +1,8 @@
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
-#include "platform/dialoguesqt.h"
+#include "platform/ui/dialoguesqt.h"
 #include "platform/dialoguesscriptes.h"
-#include "platform/validateurcp1252.h"
+#include "platform/ui/validateurcp1252.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

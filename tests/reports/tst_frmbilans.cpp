@@ -1,5 +1,5 @@
 #include "../support/classeentest.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "printing/imprimante.h"
 #include "printing/ui/imprimantes.h"
 #include "reports/classements.h"
@@ -7,7 +7,7 @@
 #include "reports/ui/frmbilans.h"
 #include "reports/ui/graphiquehistogramme.h"
 #include "reports/ui/graphiquesecteurs.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "common/modquabrelis3.h"
-#include "grades/calculsnotes.h"
-#include "platform/affichage.h"
+#include "classe/modquabrelis3.h"
+#include "sheet/calculsnotes.h"
+#include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "shell/vieclasse.h"
-#include "sheet/boitefeuille.h"
+#include "sheet/ui/boitefeuille.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/frmnotes.h"
+#include "sheet/ui/frmnotes.h"
 #include "sheet/listeeleves.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,8 +121,7 @@ void TestFrmNotes::init()
 
 void TestFrmNotes::cleanup()
 {
-    FeuilleModifiee = 0;
-    FermerClasse();
+    OublieClasse();
     m_fenetre.reset();
     Plateforme::installeDialogues(nullptr);
 }
@@ -179,7 +178,7 @@ void TestFrmNotes::saisieVersFeuilleEtGrille()
     QTest::keyClicks(nom, "Dupont");
     QCOMPARE(feuille().texte(C::NomEleve, 3), QStringLiteral("Dupont"));
     QCOMPARE(feuille().grille().texte(4, 0), QStringLiteral("Dupont"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     QCOMPARE(nom->cursorPosition(), 6); // the echo from the model leaves the cursor alone
 
     // Tab from the last first name goes down the grade columns.
@@ -221,7 +220,7 @@ void TestFrmNotes::feuilleVersBoites()
     QCOMPARE(libelle("lblMoyenneTrimestre2_5")->text(), QStringLiteral("14,5"));
     QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("6A.not"));
     // A program change is not typing: nothing marks the class modified through the box.
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     TrimestreCourant = 2;
     feuille().AfficheTrimestreCourant();
     QCOMPARE(libelle("lblTrimestre1")->text(), QStringLiteral("DEUXIEME TRIMESTRE"));

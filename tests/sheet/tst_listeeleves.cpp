@@ -1,9 +1,9 @@
 #include "../support/classetype.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/listeeleves.h"
-#include "shell/emplacementsclasse.h"
+#include "classe/emplacementsclasse.h"
 #include "shell/vieclasse.h"
 
 #include <QSignalSpy>
@@ -149,10 +149,9 @@ void TestListeEleves::init()
 {
     m_boites.efface();
     Plateforme::installeDialogues(&m_boites);
-    Tampon().vider();
+    ReinitialiseClasse();
     TrimestreCourant = 1;
     m_feuille = std::make_unique<FeuilleNotes>();
-    FeuilleModifiee = 0;
 }
 
 void TestListeEleves::cleanup()
@@ -164,7 +163,7 @@ void TestListeEleves::cleanup()
 void TestListeEleves::chargeClasseComplete()
 {
     Tampon() = classeComplete().tampon;
-    ChargementDepuisFichier = 1;
+    ChargementDepuisFichier = true;
     f().ChargeClasse();
 }
 
@@ -328,7 +327,7 @@ void TestListeEleves::effacement()
     QCOMPARE(m_boites.appels()[0].texte, question);
     QCOMPARE(m_boites.appels()[0].titre, titre);
     QCOMPARE(m_boites.appels()[0].boutons, int(Dialogues::OuiNon));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     if (reponse == Dialogues::Non) {
         for (int r = 1; r <= 50; ++r)
             QCOMPARE(f().grille().ligne(r), avant[r - 1]);
@@ -400,17 +399,17 @@ void TestListeEleves::touchesNoms()
     QVERIFY(tape(C::NomEleve, 3, Qt::Key_Down));
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C::NomEleve, 4}));
     QCOMPARE(visible.takeFirst(), (QVariantList{QVariant::fromValue(C::NomEleve), 4, false}));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 
     QVERIFY(tape(C::NomEleve, 49, Qt::Key_Return));
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C::PrenomEleve, 0}));
     QCOMPARE(haut.size(), 1);
 
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     QVERIFY(tape(C::PrenomEleve, 5, Qt::Key_Up));
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C::PrenomEleve, 4}));
     QCOMPARE(visible.takeFirst(), (QVariantList{QVariant::fromValue(C::PrenomEleve), 4, true}));
-    QCOMPARE(FeuilleModifiee, qint16(0)); // the first name's keys do not mark the class
+    QVERIFY(!FeuilleModifiee); // the first name's keys do not mark the class
 
     // Right leaves a first name only from its end, except on the last row.
     QVERIFY(!tape(C::PrenomEleve, 1, Qt::Key_Right));
@@ -474,7 +473,7 @@ void TestListeEleves::limitesAppreciations()
     Frappe k = frappe(tape == u"\b" ? int(Qt::Key_Backspace) : 0, tape);
     QCOMPARE(f().touche(C::Appreciations, index, k), refuse);
     QCOMPARE(m_boites.appels().size(), bip ? 1 : 0);
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 void TestListeEleves::lignesClasseRetournent()
@@ -592,7 +591,7 @@ void TestListeEleves::touchesDates()
     const FeuilleNotes::Position attendue = controle < 0 ? FeuilleNotes::Position{C::Dates, index}
                                                          : FeuilleNotes::Position{C(controle), vers};
     QCOMPARE(f().focus(), attendue);
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
 }
 
 void TestListeEleves::titresEtDatesModifientLaClasse_data()
@@ -608,9 +607,9 @@ void TestListeEleves::titresEtDatesModifientLaClasse()
 {
     QFETCH(int, index);
     chargeClasseComplete();
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     f().saisit(C::Dates, index, QStringLiteral("12/01"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 QTEST_GUILESS_MAIN(TestListeEleves)

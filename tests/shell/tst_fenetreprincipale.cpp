@@ -1,11 +1,11 @@
-#include "common/modquabrelis3.h"
-#include "dialogs/frmchoixtrimestre.h"
-#include "platform/affichage.h"
+#include "classe/modquabrelis3.h"
+#include "dialogs/ui/frmchoixtrimestre.h"
+#include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/frmnotes.h"
-#include "shell/frmpresentation.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "sheet/ui/frmnotes.h"
+#include "shell/ui/frmpresentation.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
 #include <QFile>
@@ -87,8 +87,7 @@ void TestFenetrePrincipale::init()
 
 void TestFenetrePrincipale::cleanup()
 {
-    FeuilleModifiee = 0;
-    FermerClasse();
+    OublieClasse();
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);
@@ -296,7 +295,7 @@ void TestFenetrePrincipale::nouvelleClasseEtBoutonsDeTrimestre()
 
     // The term already shown: nothing at all.
     Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     QTest::mouseClick(m_fenetre->pctBarreDeControle(7), Qt::LeftButton);
     QVERIFY(m_script.appels().isEmpty());
 
@@ -320,7 +319,7 @@ void TestFenetrePrincipale::nouvelleClasseEtBoutonsDeTrimestre()
     m_script.repond(Dialogues::Non);
     m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuNouvelleClasse"))->trigger();
     QVERIFY(Feuille()->texte(C::NomEleve, 1).isEmpty());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     // One sheet window at a time: the old one is gone.
     QTRY_COMPARE(m_fenetre->findChildren<QWidget *>(QStringLiteral("frmNotes")).size(), 1);
 }

@@ -1,10 +1,10 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
 #include "common/cp1252.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "sheet/feuillenotes.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 #include "shell/importliste.h"
 #include "shell/vieclasse.h"
 
@@ -256,7 +256,7 @@ void TestImportListe::refus()
     }
     QCOMPARE(appels.size(), 2);
     QCOMPARE(appels[1].texte, message);
-    QCOMPARE(appels[1].titre, QString::fromLatin1(TitreApplication));
+    QCOMPARE(appels[1].titre, QString::fromLatin1(Dialogues::TitreApplication));
     QCOMPARE(appels[1].boutons, int(Dialogues::OK));
     QCOMPARE(appels[1].icone, int(Dialogues::SansIcone));
 }
@@ -358,7 +358,7 @@ void TestImportListe::placementOrdreEtRechargement()
     QCOMPARE(dejaLa, presents.size());
     QVERIFY(g.ligneVide(ordre.size() + 1));
     QCOMPARE(f.texte(C::Appreciations, ordre.size()), QString());
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 void TestImportListe::placesLibres_data()

@@ -1,12 +1,12 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/listeeleves.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 #include "shell/vieclasse.h"
 
 #include <QDir>
@@ -95,12 +95,12 @@ void TestVieClasse::init()
     m_fenetres = FenetresTest();
     Plateforme::installeDialogues(&m_boites);
     installeFenetres(&m_fenetres);
+    OublieClasse();
 }
 
 void TestVieClasse::cleanup()
 {
-    FeuilleModifiee = 0;
-    FermerClasse();
+    OublieClasse();
     installeFenetres(nullptr);
     Plateforme::installeDialogues(nullptr);
 }
@@ -125,13 +125,13 @@ void TestVieClasse::nouvelleClasseEnregistreeSous()
     feuille().saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
     feuille().saisit(C::PrenomEleve, 0, QStringLiteral("Élodie"));
     feuille().saisit(C::Notes, FeuilleNotes::indexNote(2, 0), QStringLiteral("12,5"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 
     const QString chemin = DossierClasses() + "/3èmeB";
     m_boites.repond(chemin);
     QVERIFY(EnregistrerClasse()); // never saved: goes through the save dialog
     QCOMPARE(m_boites.appels().last().dossier, DossierClasses());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("3èmeB.not"));
     QCOMPARE(feuille().texte(C::Trimestre, 0), QStringLiteral("3èmeB"));
 
@@ -203,7 +203,7 @@ void TestVieClasse::enregistrerSousDemandeAvantDEcraser()
     const QString existante = m_dossier->filePath(QStringLiteral("6Acopie.not"));
     ecrit(existante, QByteArray("ancienne"));
     QVERIFY(CommandeNouvelleClasse());
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     m_boites.repond(m_dossier->filePath(QStringLiteral("6Acopie")));
     m_boites.repond(reponse);
     QCOMPARE(EnregistrerClasseSous(), reponse == Dialogues::Oui);
@@ -266,7 +266,7 @@ void TestVieClasse::ouvrirRemplitLaFeuille()
     QVERIFY(feuille().lectureSeule(C::Appreciations, 0));
     QVERIFY(!feuille().lectureSeule(C::Appreciations, 50));
     QVERIFY(!feuille().lectureSeule(C::BonusMalus, 0));
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
 }
 
@@ -289,7 +289,7 @@ void TestVieClasse::ouvrirPuisEnregistrerRendLesMemesOctets()
     for (int t = 1; t <= 3; ++t) {
         ouvre(chemin, t);
         QVERIFY(Feuille());
-        FeuilleModifiee = 1;
+        FeuilleModifiee = true;
         QVERIFY(EnregistrerClasse());
         QVERIFY(FermerClasse());
     }
@@ -299,7 +299,7 @@ void TestVieClasse::ouvrirPuisEnregistrerRendLesMemesOctets()
     QCOMPARE(d->tampon(13, 50).enTexte(), QStringLiteral("NOM49"));
     QCOMPARE(d->tampon(40, 1).enTexte(), QStringLiteral("10"));
     ouvre(chemin, 3);
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     const QByteArray avant = octets(chemin);
     QVERIFY(EnregistrerClasse());
     QCOMPARE(octets(chemin), avant);
@@ -376,7 +376,7 @@ void TestVieClasse::fermerDemandeEtRespecteLaReponse()
     QCOMPARE(m_boites.appels()[0].texte, QuestionEnregistrer);
     QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis-(3èmeB.not)"));
     QCOMPARE(m_boites.appels()[0].boutons, int(Dialogues::OuiNonAnnuler));
-    QCOMPARE(ReponseEnregistrer, qint16(reponse));
+    QCOMPARE(int(ReponseEnregistrer), int(reponse));
     QCOMPARE(Feuille() == nullptr, fermee);
     QCOMPARE(FeuilleModifiee, qint16(fermee ? 0 : 1));
     QCOMPARE(m_fenetres.boutons, !fermee);
@@ -388,7 +388,7 @@ void TestVieClasse::fermerDemandeEtRespecteLaReponse()
         m_boites.efface();
         QVERIFY(FermerClasse());
         QVERIFY(m_boites.appels().isEmpty());
-        QCOMPARE(ReponseEnregistrer, qint16(0));
+        QCOMPARE(int(ReponseEnregistrer), int(0));
     }
 }
 
@@ -402,8 +402,8 @@ void TestVieClasse::ouiSansEnregistrementArrete()
     QVERIFY(!CommandeNouvelleClasse());
     QVERIFY(Feuille());
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DURAND"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
-    QCOMPARE(ReponseEnregistrer, qint16(Dialogues::Annuler));
+    QVERIFY(FeuilleModifiee);
+    QCOMPARE(int(ReponseEnregistrer), int(Dialogues::Annuler));
 
     m_boites.repond(Dialogues::Oui);
     m_boites.repond(QString());
@@ -424,7 +424,7 @@ void TestVieClasse::echecEcritureSignale()
     QCOMPARE(m_boites.appels().size(), 2);
     QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("Quabrelis ne peut pas enregistrer ce fichier"));
     QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
     QCOMPARE(feuille().texte(C::CheminFichier), QString());
     QVERIFY(!m_boites.occupe());
@@ -466,7 +466,7 @@ void TestVieClasse::choixTrimestreAnnule()
     QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
     ouvre(chemin, 0);
     QVERIFY(!Feuille());
-    QCOMPARE(ChoixTrimestreAnnule, QStringLiteral("oui"));
+    QVERIFY(ChoixTrimestreAnnule);
     QVERIFY(!m_fenetres.boutons);
     QVERIFY(!m_boites.occupe());
     // A cancelled open dialog: nothing at all.
@@ -488,7 +488,7 @@ void TestVieClasse::changementParBarre()
     m_boites.repond(Dialogues::Annuler);
     AvantChangementTrimestre(2);
     QCOMPARE(TrimestreCourant, qint16(1));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("CHANGÉ"));
     QCOMPARE(feuille().fondSurlignage(3), 0u);
     QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
@@ -496,7 +496,7 @@ void TestVieClasse::changementParBarre()
     m_boites.repond(Dialogues::Non);
     AvantChangementTrimestre(2);
     QCOMPARE(TrimestreCourant, qint16(2));
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("ÉLÈVE1"));
     QCOMPARE(feuille().texte(C::Trimestre, 1), QStringLiteral("DEUXIEME TRIMESTRE"));
     QCOMPARE(feuille().texte(C::Etiquette, 5), QStringLiteral("LES  APPRECIATIONS  DU  DEUXIEME  TRIMESTRE     "));
@@ -511,7 +511,7 @@ void TestVieClasse::changementParBarre()
     QCOMPARE(TrimestreCourant, qint16(2));
     QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("ENCORE"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 void TestVieClasse::changementParMenu_data()
@@ -565,7 +565,7 @@ void TestVieClasse::changementParMenuAnnule()
     ChangementTrimestreMenu();
     QCOMPARE(TrimestreCourant, qint16(1));
     QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("CHANGÉ"));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     // "Oui": saved first, then shown.
     m_boites.repond(QStringLiteral("2"));
     m_boites.repond(Dialogues::Oui);
@@ -614,7 +614,7 @@ void TestVieClasse::changementClasseSansFichier()
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
     QCOMPARE(feuille().texte(C::Trimestre, 0), QString());
-    QCOMPARE(FeuilleModifiee, qint16(1)); // "Non" dropped nothing: the data is still unsaved
+    QVERIFY(FeuilleModifiee); // "Non" dropped nothing: the data is still unsaved
     change(1);
     QCOMPARE(feuille().texte(C::Notes, 0), QStringLiteral("15,00"));
     QCOMPARE(feuille().texte(C::Dates, 0), QStringLiteral("Interro"));
@@ -713,7 +713,7 @@ void TestVieClasse::arrondisSuiventLEleve()
     const QString chemin = DossierClasses() + "/arrondis.not";
     m_boites.repond(chemin);
     QVERIFY(EnregistrerClasse());
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     ouvre(chemin, 1);
     QCOMPARE(feuille().texte(C::NomEleve, attendue), QStringLiteral("BERT"));
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, attendue), QStringLiteral("12,5"));
@@ -743,11 +743,11 @@ void TestVieClasse::verrous()
     // A lock change marks the class modified, even a grey one.
     feuille().VerouillePartie(12, 1);
     QVERIFY(feuille().lectureSeule(C::Appreciations, 49) && !feuille().lectureSeule(C::Appreciations, 50));
-    QCOMPARE(FeuilleModifiee, qint16(1));
-    FeuilleModifiee = 0;
+    QVERIFY(FeuilleModifiee);
+    FeuilleModifiee = false;
     feuille().VerouillePartie(12, 2);
     QVERIFY(feuille().lectureSeule(C::Appreciations, 0));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 void TestVieClasse::nouvelleClasseNHeritePasDeLaPrecedente()
@@ -759,7 +759,7 @@ void TestVieClasse::nouvelleClasseNHeritePasDeLaPrecedente()
     ouvre(chemin, 1);
     QVERIFY(feuille().grille().arrondi(0, 1) == -1);
     OptionsApparence(1, 1) = 6;
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     QVERIFY(CommandeNouvelleClasse());
     QCOMPARE(feuille().grille().arrondis(), TableArrondis{});
     QCOMPARE(PartiesVerrouillees, (std::array<qint16, 45>{}));

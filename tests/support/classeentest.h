@@ -1,7 +1,7 @@
 #pragma once
 // A class opened without windows: scripted boxes, a stand-in for the windows, a program folder of
 // its own. Shared by the tests that drive the sheet through its model.
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
 #include "shell/vieclasse.h"
@@ -14,19 +14,13 @@ class FenetresTest : public FenetresClasse
 {
 public:
     QList<int> trimestres;              // answers of the term chooser, 0 = "Annuler"
-    QList<std::optional<QString>> pasNote; // answers of the not-graded prompt
-    int feuillesAffichees = 0, feuillesFermees = 0, fins = 0, demandesPasNote = 0;
+    int feuillesAffichees = 0, feuillesFermees = 0, fins = 0;
     bool boutons = false;
     int choisitTrimestre() override { return trimestres.isEmpty() ? 0 : trimestres.takeFirst(); }
     void afficheFeuille(FeuilleNotes &) override { ++feuillesAffichees; }
     void fermeFeuille() override { ++feuillesFermees; }
     void boutonsClasse(bool v) override { boutons = v; }
     void quitteProgramme() override { ++fins; }
-    std::optional<QString> demandeElevePasNote() override
-    {
-        ++demandesPasNote;
-        return pasNote.isEmpty() ? std::nullopt : pasNote.takeFirst();
-    }
 };
 
 class ClasseEnTest
@@ -41,12 +35,12 @@ public:
         CreeDossierClasses();
         Plateforme::installeDialogues(&boites);
         installeFenetres(&fenetres);
+        OublieClasse();
     }
     ~ClasseEnTest()
     {
         using namespace modQuabrelis3;
-        FeuilleModifiee = 0;
-        FermerClasse();
+        OublieClasse();
         installeFenetres(nullptr);
         Plateforme::installeDialogues(nullptr);
         FixeDateDuJour(QDate());

@@ -1,8 +1,8 @@
 #pragma once
 // A full class as the program saves it: 50 pupils, three terms of ten assignments, every
 // identity field filled. Shared by the file tests and the benchmark.
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QString>
 

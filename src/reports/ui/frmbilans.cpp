@@ -1,6 +1,6 @@
 #include "reports/ui/frmbilans.h"
-#include "common/modquabrelis3.h"
-#include "platform/affichage.h"
+#include "classe/modquabrelis3.h"
+#include "platform/ui/affichage.h"
 #include "platform/dialogues.h"
 #include "reports/classements.h"
 #include "printing/imprimante.h"

@@ -1,5 +1,5 @@
 #include "reports/ui/graphiquehistogramme.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "reports/ui/graphiquesecteurs.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 
 #include <QLabel>

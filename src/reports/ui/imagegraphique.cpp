@@ -1,5 +1,5 @@
 #include "reports/ui/imagegraphique.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 
 #include <QLabel>
 

@@ -1,0 +1,50 @@
+#include "sheet/ui/boitefeuille.h"
+
+#include <QKeyEvent>
+
+BoiteFeuille::BoiteFeuille(FeuilleNotes &feuille, FeuilleNotes::Controle controle, int index, QWidget *parent)
+    : QLineEdit(parent)
+    , m_feuille(&feuille)
+    , m_controle(controle)
+    , m_index(index)
+{
+    setFrame(false);
+    // Only typing: a text the program sets must not come back as if typed.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { emit saisi(m_controle, m_index, t); });
+}
+
+void BoiteFeuille::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    emit focusRecu(m_controle, m_index);
+}
+
+void BoiteFeuille::keyPressEvent(QKeyEvent *e)
+{
+    if (!m_feuille) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // Where the selection starts, as the sheet reads the caret.
+    const int curseur = hasSelectedText() ? selectionStart() : cursorPosition();
+    FeuilleNotes::Frappe frappe{e->key(), e->text(), curseur == 0, curseur == text().size()};
+    if (m_feuille->touche(m_controle, m_index, frappe)) {
+        e->accept();
+        return;
+    }
+    if (frappe.texte == e->text()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // The sheet changed the character typed (a "." becomes a ","): the box takes that one.
+    QKeyEvent change(e->type(), e->key(), e->modifiers(), frappe.texte, e->isAutoRepeat(), e->count());
+    QLineEdit::keyPressEvent(&change);
+    e->setAccepted(change.isAccepted());
+}
+
+void BoiteFeuille::keyReleaseEvent(QKeyEvent *e)
+{
+    if (m_feuille)
+        m_feuille->relache(m_controle, m_index);
+    QLineEdit::keyReleaseEvent(e);
+}

@@ -1,0 +1,123 @@
+#include "../support/classeentest.h"
+#include "sheet/ui/frmnotes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+
+// Marks typed with the keyboard into a real sheet window.
+class TestSaisieNotes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void notesAuClavier();
+    void lettreEtNonNote();
+    void flechesEtBonus();
+
+private:
+    QLineEdit *boite(C c, int i) { return qobject_cast<QLineEdit *>(m_fenetre->controle(c, i)); }
+    QString libelle(C c, int i) { return qobject_cast<QLabel *>(m_fenetre->controle(c, i))->text(); }
+    std::unique_ptr<ClasseEnTest> m_c;
+    std::unique_ptr<frmNotes> m_fenetre;
+};
+
+void TestSaisieNotes::init()
+{
+    m_c = std::make_unique<ClasseEnTest>();
+    QVERIFY(CommandeNouvelleClasse());
+    m_fenetre = std::make_unique<frmNotes>(m_c->feuille());
+    m_fenetre->resize(900, 600);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre.get()));
+    m_c->boites.efface();
+}
+
+void TestSaisieNotes::cleanup()
+{
+    m_fenetre.reset();
+    m_c.reset();
+}
+
+void TestSaisieNotes::notesAuClavier()
+{
+    QLineEdit *premiere = boite(C::Notes, 0);
+    premiere->setFocus();
+    QCOMPARE(m_c->feuille().focus(), (FeuilleNotes::Position{C::Notes, 0}));
+    m_c->boites.repond(QStringLiteral("20")); // the maximum, asked when the first mark is left
+    QTest::keyClicks(premiere, "12");
+    QTest::keyClick(premiere, Qt::Key_Return);
+    QCOMPARE(m_c->feuille().focus(), (FeuilleNotes::Position{C::Notes, 1}));
+    QVERIFY(boite(C::Notes, 1)->hasFocus());
+    QTest::keyClicks(boite(C::Notes, 1), "8.5"); // the point becomes a comma
+    QTest::keyClick(boite(C::Notes, 1), Qt::Key_Down);
+    QTest::keyClicks(boite(C::Notes, 2), "15");
+    QTest::keyClick(boite(C::Notes, 2), Qt::Key_Enter);
+
+    QCOMPARE(m_c->boites.appels().size(), 1);
+    QCOMPARE(premiere->text(), QStringLiteral("12,00"));
+    QCOMPARE(boite(C::Notes, 1)->text(), QStringLiteral("8,50  "));
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 0), QStringLiteral("12,0"));
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 1), QStringLiteral("8,5  "));
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 2), QStringLiteral("15,0"));
+    QCOMPARE(libelle(C::BilanTrimestre, 15), QStringLiteral("11,83"));
+    QCOMPARE(libelle(C::NombreDeMoyenne, 4), QStringLiteral("2"));
+    QCOMPARE(m_c->feuille().grille().texte(2, 5), QStringLiteral("8,50  "));
+    QCOMPARE(m_c->feuille().grille().texte(3, 2), QStringLiteral("15,0"));
+    QVERIFY(FeuilleModifiee);
+    // Capitals B to Y are not taken at all.
+    QTest::keyClicks(boite(C::Notes, 3), "BY");
+    QCOMPARE(boite(C::Notes, 3)->text(), QString());
+}
+
+void TestSaisieNotes::lettreEtNonNote()
+{
+    m_c->boites.repond(QStringLiteral("20"));
+    boite(C::Notes, 0)->setFocus();
+    QTest::keyClicks(boite(C::Notes, 0), "14");
+    QTest::keyClick(boite(C::Notes, 0), Qt::Key_Down);
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 0), QStringLiteral("14,0"));
+    // A letter: the prompt, whose answer lands in the box, then the box is left like any other.
+    m_c->boites.repond(QStringLiteral("Abst(e)"));
+    QTest::keyClicks(boite(C::Notes, 1), "a");
+    QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 1);
+    QCOMPARE(boite(C::Notes, 1)->text(), QStringLiteral("Abst(e)"));
+    QCOMPARE(m_c->feuille().grille().texte(2, 5), QStringLiteral("Abst(e)"));
+    QTest::keyClick(boite(C::Notes, 1), Qt::Key_Down);
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 1), QString());
+    QCOMPARE(libelle(C::BilanTrimestre, 15), QStringLiteral("14,00"));
+    // A number replaced by a not-graded text takes the number out of the statistics.
+    m_c->boites.repond(QStringLiteral("Excus."));
+    boite(C::Notes, 0)->setFocus();
+    boite(C::Notes, 0)->selectAll();
+    QTest::keyClicks(boite(C::Notes, 0), "e");
+    QCOMPARE(boite(C::Notes, 0)->text(), QStringLiteral("Excus."));
+    QTest::keyClick(boite(C::Notes, 0), Qt::Key_Down);
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 0), QString());
+    QCOMPARE(libelle(C::BilanTrimestre, 15), QString());
+}
+
+void TestSaisieNotes::flechesEtBonus()
+{
+    m_c->boites.repond(QStringLiteral("20"));
+    boite(C::Notes, 450)->setFocus();
+    QTest::keyClicks(boite(C::Notes, 450), "10");
+    QTest::keyClick(boite(C::Notes, 450), Qt::Key_Right); // caret at the end: to the bonus box
+    QVERIFY(boite(C::BonusMalus, 0)->hasFocus());
+    QTest::keyClicks(boite(C::BonusMalus, 0), "1.5x");
+    QCOMPARE(boite(C::BonusMalus, 0)->text(), QStringLiteral("1,5"));
+    QTest::keyClick(boite(C::BonusMalus, 0), Qt::Key_Down);
+    QCOMPARE(libelle(C::MoyenneTrimestre1, 0), QStringLiteral("11,5"));
+    QCOMPARE(m_c->feuille().texte(C::Dates, 110), QStringLiteral("1,5"));
+    QVERIFY(boite(C::BonusMalus, 1)->hasFocus());
+    QTest::keyClick(boite(C::BonusMalus, 1), Qt::Key_Left); // caret at the start: back to assignment 10
+    QVERIFY(boite(C::Notes, 451)->hasFocus());
+}
+
+QTEST_MAIN(TestSaisieNotes)
+#include "tst_saisienotes.moc"
