@@ -52,25 +52,26 @@ void legende(Traceur &t)
 
 } // namespace
 
-Document ImprimeSecteurs(const DessinSecteurs &d, const QString &texteTitre)
+Page PageSecteurs(const DessinSecteurs &d)
 {
-    PageGraphique g(Orientation::Paysage);
-    Traceur t(g.page);
+    Page page;
+    page.unites = Unites::Twips;
+    Traceur t(page);
     t.taille(8);
     for (const auto &s : d.secteurs)
         t.secteur(d.centreX, d.centreY, d.rayon, s.debut, double(s.debut) + double(s.angle), s.couleur);
     for (const auto &x : d.textes)
         t.texte(x.x, x.y, x.texte);
-    titre(t, texteTitre);
-    legende(t);
-    return g.fin();
+    return page;
 }
 
-Document ImprimeHistogramme(const DessinHistogramme &d, const QString &texteTitre)
+Page PageHistogramme(const DessinHistogramme &d, bool grille)
 {
-    PageGraphique g(Orientation::Paysage);
-    Traceur t(g.page);
+    Page page;
+    page.unites = Unites::Twips;
+    Traceur t(page);
     t.taille(8);
+    // The bars first: the axes, ticks and labels stay over them.
     for (size_t i = 0; i < 6; ++i)
         if (d.barres[i].height() > 0)
             t.rectanglePlein(d.barres[i].left(), d.barres[i].top(), d.barres[i].left() + d.barres[i].width(),
@@ -87,30 +88,58 @@ Document ImprimeHistogramme(const DessinHistogramme &d, const QString &texteTitr
         const int x = v == 1 ? 1070 : v == 2 ? 1420 : 740 + 350 * v;
         t.ligne(x, 5280, x, 5480);
     }
-    // Dotted rules: the count ticks and the grid lines of 5, 10, 15 and 20 pupils.
+    // Dotted count ticks, one a pupil at 240 twips.
     for (int j = 0; j < 20; ++j) {
         const int y = 5160 - 240 * j;
-        const bool grille = j == 4 || j == 9 || j == 14 || j == 19;
-        t.grillePoints(j == 0 || grille ? 685 : 600, y, grille ? 9040 : 800, y, 30);
+        const bool ligneDeGrille = j == 4 || j == 9 || j == 14 || j == 19;
+        if (!ligneDeGrille)
+            t.grillePoints(j == 0 ? 685 : 600, y, 800, y, 30);
+        else if (grille)
+            t.grillePoints(685, y, 9040, y, 30);
     }
+    // Labels on white, as the picture's labels are.
+    auto etiquette = [&t](int x, int y, int largeur, const QString &texte, bool aDroite) {
+        t.rectanglePlein(x, y, x + largeur, y + 195, 0x00FFFFFF);
+        t.texte(aDroite ? x + largeur - 100 * texte.size() : x, y, texte); // about 100 twips a digit
+    };
     static constexpr struct {
-        int x, y;
+        int x, y, largeur;
         const char *texte;
-    } Fixes[] = {{560, 5415, "0"},    {2440, 5480, "5"},   {3500, 5480, "8"},   {4150, 5480, "10"},
-                 {4840, 5480, "12"},  {5880, 5480, "15"},  {7680, 5505, "20"},  {8040, 5430, " Notes"},
-                 {120, 0, " Nombre d'élèves"}};
+    } Fixes[] = {{460, 5415, 255, "0"},   {2440, 5480, 255, "5"},   {3500, 5480, 255, "8"},
+                 {4150, 5480, 255, "10"}, {4840, 5480, 255, "12"},  {5880, 5480, 255, "15"},
+                 {7680, 5505, 255, "20"}, {8040, 5430, 615, " Notes"}, {120, 0, 1455, " Nombre d'élèves"}};
     for (const auto &f : Fixes)
-        t.texte(f.x, f.y, QString::fromUtf8(f.texte));
+        etiquette(f.x, f.y, f.largeur, QString::fromUtf8(f.texte), f.x == 460);
     static constexpr int HautsEchelle[5] = {5040, 4080, 2880, 1680, 480};
     for (size_t j = 0; j < 5; ++j)
-        t.texte(420, HautsEchelle[j], d.echelle[j]);
+        etiquette(360, HautsEchelle[j], 255, d.echelle[j], true);
     t.gras(true);
     for (const auto &c : d.comptes)
         t.texte(c.gauche, c.haut, c.texte);
-    t.gras(false);
+    return page;
+}
+
+namespace {
+// A chart on paper: its picture half an inch in, the caption over it and the legend under it.
+Document imprimeGraphique(const Page &image, const QString &texteTitre)
+{
+    PageGraphique g(Orientation::Paysage);
+    g.page.elements = image.elements;
+    Traceur t(g.page);
     titre(t, texteTitre);
     legende(t);
     return g.fin();
+}
+} // namespace
+
+Document ImprimeSecteurs(const DessinSecteurs &d, const QString &texteTitre)
+{
+    return imprimeGraphique(PageSecteurs(d), texteTitre);
+}
+
+Document ImprimeHistogramme(const DessinHistogramme &d, const QString &texteTitre)
+{
+    return imprimeGraphique(PageHistogramme(d, true), texteTitre);
 }
 
 Document ImprimeClassement(const QString &texteTitre, const QString &texte)

@@ -274,7 +274,10 @@ void TestFrmBilans::imprimeLaVue()
     QCOMPARE(nombreSecteurs, f->pctSecteurs()->dessin().secteurs.size());
     const Impression::Page &histo = enregistreuse.documents[1].pages[0];
     QCOMPARE(Impression::texteA(histo, 2250, 0)->texte, titre);
-    QCOMPARE(Impression::texteA(histo, 420, 5040)->texte, QStringLiteral("1"));
+    const QList<Impression::Texte> textesHisto = Impression::textes(histo);
+    QVERIFY(std::any_of(textesHisto.begin(), textesHisto.end(),
+                        [](const Impression::Texte &t) { return t.y == 5040 && t.texte == QStringLiteral("1"); }));
+    QCOMPARE(f->pctGraphiques()->page().elements.size() + 4 + 1 + 12, histo.elements.size()); // grid, caption, legend
     const Impression::Page &classement = enregistreuse.documents[2].pages[0];
     QCOMPARE(classement.orientation, Impression::Orientation::Portrait);
     QCOMPARE(Impression::texteA(classement, 2640, 0)->texte, f->lblClassement(1)->text());

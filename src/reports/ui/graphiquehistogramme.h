@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/listeaffichage.h"
 #include "reports/graphiquesbilan.h"
 #include "reports/ui/imagegraphique.h"
 
@@ -11,10 +12,12 @@ public:
     explicit GraphiqueHistogramme(QWidget *parent = nullptr);
     void dessine(const Bilans::DessinHistogramme &dessin, const QString &titre);
     const Bilans::DessinHistogramme &dessin() const { return m_dessin; }
+    const Impression::Page &page() const { return m_page; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    Impression::Page m_page;
     Bilans::DessinHistogramme m_dessin;
 };

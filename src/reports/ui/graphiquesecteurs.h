@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/listeaffichage.h"
 #include "reports/graphiquesbilan.h"
 #include "reports/ui/imagegraphique.h"
 
@@ -11,10 +12,12 @@ public:
     explicit GraphiqueSecteurs(QWidget *parent = nullptr);
     void dessine(const Bilans::DessinSecteurs &dessin, const QString &titre);
     const Bilans::DessinSecteurs &dessin() const { return m_dessin; }
+    const Impression::Page &page() const { return m_page; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    Impression::Page m_page;
     Bilans::DessinSecteurs m_dessin;
 };
