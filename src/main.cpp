@@ -1,6 +1,7 @@
 #include "dialogs/ui/frmelevepasnote.h"
 #include "platform/ui/affichage.h"
 #include "platform/ui/dialoguesqt.h"
+#include "printing/ui/imprimantes.h"
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
 
     DialoguesQt dialogues;
     Plateforme::installeDialogues(&dialogues);
+    ImprimanteSysteme imprimante;
+    Plateforme::installeImprimante(&imprimante);
 
     // Built while the splash shows, so that it is ready when the splash ends.
     mdifrmQuabrelis3 fenetre;
@@ -56,6 +59,7 @@ int main(int argc, char *argv[])
     auto *presentation = new frmPresentation(&fenetre);
     presentation->show();
     const int code = app.exec();
+    Plateforme::installeImprimante(nullptr);
     Plateforme::installeDialogues(nullptr);
     return code;
 }

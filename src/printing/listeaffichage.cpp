@@ -115,6 +115,14 @@ void Traceur::cadre(double x1, double y1, double x2, double y2)
     page_.elements.append(Rectangle{x1, y1, x2, y2, couleur, std::nullopt, epaisseur});
 }
 
+void Traceur::cadreEnLignes(double x1, double y1, double x2, double y2)
+{
+    ligne(x1, y1, x2, y1);
+    ligne(x1, y1, x1, y2);
+    ligne(x2, y1, x2, y2);
+    ligne(x1, y2, x2, y2);
+}
+
 void Traceur::rectanglePlein(double x1, double y1, double x2, double y2, Couleur fond)
 {
     page_.elements.append(Rectangle{x1, y1, x2, y2, std::nullopt, fond, epaisseur});
@@ -128,6 +136,12 @@ void Traceur::cercle(double cx, double cy, double rayon, Couleur c)
 void Traceur::secteur(double cx, double cy, double rayon, double debut, double fin, Couleur fond)
 {
     page_.elements.append(Secteur{cx, cy, rayon, debut, fin, couleur, fond, epaisseur, 1});
+}
+
+double hauteurLigneTwips(const Police &police)
+{
+    // Ascent and descent of Arial and its metric twins: 1854 + 434 of 2048 units to the em.
+    return police.taille * 20.0 * (1854.0 + 434.0) / 2048.0;
 }
 
 QString vidage(const Page &page)

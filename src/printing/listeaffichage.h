@@ -132,6 +132,7 @@ public:
     void point(double x, double y, Couleur c);
     void grillePoints(double x0, double y0, double x1, double y1, double pas);
     void cadre(double x1, double y1, double x2, double y2);                 // outline only
+    void cadreEnLignes(double x1, double y1, double x2, double y2);         // the same as four lines
     void rectanglePlein(double x1, double y1, double x2, double y2, Couleur fond); // fill only
     void cercle(double cx, double cy, double rayon, Couleur c);
     void secteur(double cx, double cy, double rayon, double debut, double fin, Couleur fond);
@@ -142,6 +143,10 @@ public:
 private:
     Page &page_;
 };
+
+// The height of one line of text in the printer's default face (Arial metrics), in twips: how far
+// "print a text followed by a line break" moves the current position down.
+double hauteurLigneTwips(const Police &police);
 
 // A readable listing of a page, one element a line, for reviewed dumps and test messages.
 // Runs of dots are summarised by their grid.

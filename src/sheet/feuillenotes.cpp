@@ -507,14 +507,17 @@ void FeuilleNotes::PrepareChangementTrimestre()
     m_rechargeMemoire = true;
 }
 
+bool FeuilleNotes::eleveNomme(const QString &nom)
+{
+    return !nom.isEmpty() && nom != QStringLiteral("Elève");
+}
+
 int FeuilleNotes::NombreEleves() const
 {
     int n = 0;
-    for (int p = 0; p < 50; ++p) {
-        const QString &nom = texte(C::NomEleve, p);
-        if (!nom.isEmpty() && nom != QStringLiteral("Elève"))
+    for (int p = 0; p < 50; ++p)
+        if (eleveNomme(texte(C::NomEleve, p)))
             ++n;
-    }
     return n;
 }
 

@@ -127,6 +127,8 @@ public:
     // After a reload: every average and statistic of the shown term, then the focus on the first title.
     void RecalculeEtFocusTitres();
     int NombreEleves() const;
+    // A row holds a pupil when its surname is neither "" nor the placeholder "Elève".
+    static bool eleveNomme(const QString &nom);
     bool premiereActivation() const { return m_premiereActivation; }
     // True while a class file is being put on the sheet: the grading mode is then the one filed.
     bool enChargement() const { return m_enChargement; }

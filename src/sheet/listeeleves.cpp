@@ -73,6 +73,16 @@ QString texteQuestion(const QString &qui)
 }
 } // namespace
 
+int ListeEleves::CodeTape(int cle, const QString &texte)
+{
+    return codeTape(cle, texte);
+}
+
+bool ListeEleves::RefuseALaLimite(int code)
+{
+    return refuseALaLimite(code);
+}
+
 // --- Hooks ---------------------------------------------------------------------------------
 
 void ListeEleves::apresChangement(C c, int i)

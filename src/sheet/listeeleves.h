@@ -57,6 +57,11 @@ public:
 
     static constexpr int SansLimite = 32767;
 
+    // The code of a typed character in the code page (8 Backspace, 13 Enter, -1 no character,
+    // -2 a character the class file cannot store), and whether a full appreciation refuses it.
+    static int CodeTape(int cle, const QString &texte);
+    static bool RefuseALaLimite(int code);
+
 signals:
     // The window selects `longueur` characters from the start of a box (0: the caret at the start).
     void debutSelectionne(FeuilleNotes::Controle c, int index, int longueur);

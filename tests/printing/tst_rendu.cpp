@@ -48,6 +48,8 @@ class TstRendu : public QObject
 private slots:
     void imageDUnePage();
     void unitesTwips();
+    void chaquePointUnPixel_data();
+    void chaquePointUnPixel();
     void pdfDUnePageParOrientation();
     void imprimanteSystemeSansImprimante();
 };
@@ -92,6 +94,26 @@ void TstRendu::unitesTwips()
     QCOMPARE(qGray(image.pixel(50, 19)), 255);
 }
 
+void TstRendu::chaquePointUnPixel_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("150 dpi") << 150.0;
+    QTest::newRow("300 dpi") << 300.0;
+    QTest::newRow("600 dpi") << 600.0;
+}
+
+// The shading on a picture: exactly one dark pixel per dot, none merged, none lost.
+void TstRendu::chaquePointUnPixel()
+{
+    QFETCH(double, dpi);
+    Page page;
+    Traceur t(page);
+    t.grillePoints(630, 2260, 10860, 2530, 30);
+    t.grillePoints(630, 15940, 10860, 15990, 30);
+    const QImage image = imagePage(page, dpi);
+    QCOMPARE(sombres(image, image.rect()), nombrePoints(page));
+}
+
 void TstRendu::pdfDUnePageParOrientation()
 {
     QTemporaryDir dossier;
@@ -106,8 +128,8 @@ void TstRendu::pdfDUnePageParOrientation()
     const QByteArray octets = f.readAll();
     QVERIFY(octets.startsWith("%PDF"));
     QCOMPARE(octets.count("/Type /Page\n") + octets.count("/Type /Page\r") + octets.count("/Type /Page "), qsizetype(2));
-    // The dotted shading is a stencil of the drawing colour, not tens of thousands of paths.
-    QVERIFY2(octets.size() < 400000, qPrintable(QString::number(octets.size())));
+    // The dotted shading stays a few dashed rows, not tens of thousands of marks.
+    QVERIFY2(octets.size() < 60000, qPrintable(QString::number(octets.size())));
 
     ImprimanteImage images(dossier.filePath(QStringLiteral("page.png")), 50);
     QCOMPARE(images.imprime(d), Imprimante::Resultat::Imprime);

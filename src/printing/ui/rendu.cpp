@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <cmath>
@@ -73,8 +74,9 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
 }
 
-// A grid of one-pixel dots as one stencil image: tens of thousands of dots stay fast to draw
-// and small in a PDF, where they show as grey.
+// A grid of one-pixel dots. On a picture each dot is set exactly, through one stencil image; on
+// paper (a PDF, a printer) each row is one dashed line, a one-pixel dash every step, so that
+// tens of thousands of dots stay fast to send and small, and show as grey.
 void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
 {
     const int nx = g.colonnes(), ny = g.lignes();
@@ -85,19 +87,27 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
         xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
     for (int j = 0; j < ny; ++j)
         ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
-    const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last());
-    const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last());
-    QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
-    masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
-    masque.fill(0);
-    for (int y : ys) {
-        uchar *ligne = masque.scanLine(y - gy);
-        for (int x : xs) {
-            const int c = x - gx;
-            ligne[c >> 3] |= uchar(1u << (c & 7));
+    const double periode = g.pas * r.sx;
+    const bool surImage = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
+    if (surImage || nx == 1 || periode < 2) {
+        const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last());
+        const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last());
+        QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
+        masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
+        masque.fill(0);
+        for (int y : ys) {
+            uchar *ligne = masque.scanLine(y - gy);
+            for (int x : xs)
+                ligne[(x - gx) >> 3] |= uchar(1u << ((x - gx) & 7));
         }
+        peintre.drawImage(QPoint(gx, gy), masque);
+        return;
     }
-    peintre.drawImage(QPoint(gx, gy), masque);
+    QPen stylo(couleur(g.couleur), 1, Qt::CustomDashLine, Qt::FlatCap);
+    stylo.setDashPattern({1.0, periode - 1.0});
+    peintre.setPen(stylo);
+    for (int y : ys)
+        peintre.drawLine(QPointF(xs.first(), y + 0.5), QPointF(xs.last() + 1, y + 0.5));
 }
 
 QRectF rectangleCercle(const Repere &r, double cx, double cy, double rayon, double aspect)

@@ -6,10 +6,14 @@
 #include "platform/dialogues.h"
 #include "platform/ui/validateurcp1252.h"
 #include "sheet/calculsnotes.h"
+#include "printing/commandesimpression.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
 #include "sheet/ui/boitefeuille.h"
 #include "shell/vieclasse.h"
+#include "sheettools/ui/frmappreciationsnotations.h"
+#include "sheettools/ui/frmconvertir.h"
+#include "sheettools/ui/frmdeplacernotes.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
@@ -431,10 +435,19 @@ void frmNotes::creeMenus()
              [] { modQuabrelis3::EnregistrerClasseSous(); });
     fichier->addSeparator();
     QMenu *imprimer = menu(fichier, "mnuImprimer", QStringLiteral("&Imprimer"));
-    // The three printouts come with the printing of sheets.
-    item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves"));
-    item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes"));
-    item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations"));
+    auto imprime = [this](bool (*commandeImpression)(const FeuilleNotes &)) {
+        return [this, commandeImpression] {
+            if (m_feuille)
+                commandeImpression(*m_feuille);
+        };
+    };
+    commande(item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves")),
+             imprime(&CommandesImpression::ImprimerListeEleves));
+    commande(item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes")), imprime(&CommandesImpression::ImprimerLesNotes));
+    commande(item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations")),
+             imprime(&CommandesImpression::ImprimerLesAppreciations));
+    commande(item(imprimer, "mnuImprimerPaysage", QStringLiteral("La feuille de notes en paysage")),
+             imprime(&CommandesImpression::ImpressionPaysage));
     commandeDifferee(item(fichier, "mnuQuitter", QStringLiteral("&Quitter")), [] { modQuabrelis3::ProcedureQuitter(); });
 
     QMenu *edition = menu(m_barreMenus, "mnuEdition", QStringLiteral("&Edition"));
@@ -449,9 +462,10 @@ void frmNotes::creeMenus()
     });
     m_appreciations = item(affichage, "mnuAppreciations", QStringLiteral("A&ppréciations"));
     commande(m_appreciations, [this] {
-        if (m_feuille)
-            m_feuille->donneFocus(C::Notes, 0);
-        // The appreciations window comes with the sheet dialogs.
+        if (!m_feuille)
+            return;
+        m_feuille->donneFocus(C::Notes, 0);
+        frmAppreciationsNotations::montre(*m_feuille, this);
     });
     commande(item(affichage, "mnuChangementTrimestre", QStringLiteral("&Changement de trimestre")),
              [] { modQuabrelis3::ChangementTrimestreMenu(); });
@@ -507,10 +521,17 @@ void frmNotes::creeMenus()
                            "correspondant à votre façon de noter"),
             Dialogues::OK, Dialogues::Information, QStringLiteral("Quabrelis - Informations"));
     });
-    // The options window, the conversion table and the move of a series come with the sheet dialogs.
+    // The options window comes with the sheet dialogs.
     item(coefficients, "mnuOptions", QStringLiteral("Options"));
-    item(notes, "mnuConvertir", QStringLiteral("Convertir des notes"));
-    item(notes, "mnuDeplacerSerieDeNotes", QStringLiteral("Déplacer une série de notes"));
+    commande(item(notes, "mnuConvertir", QStringLiteral("Convertir des notes")), [this] { frmConvertir::montre(window()); });
+    commande(item(notes, "mnuDeplacerSerieDeNotes", QStringLiteral("Déplacer une série de notes")), [this] {
+        if (!m_feuille)
+            return;
+        QPointer<frmNotes> moi(this);
+        frmDeplacerNotes dialogue(
+            *m_feuille, [moi](int i) { return moi ? moi->controle(C::Notes, i) : nullptr; }, this);
+        dialogue.exec();
+    });
 
     QMenu *complements = menu(m_barreMenus, "mnuComplements", QStringLiteral("Compléments"));
     // The address book comes with its own window.

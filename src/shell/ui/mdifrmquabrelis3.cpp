@@ -4,9 +4,11 @@
 #include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
+#include "printing/commandesimpression.h"
 #include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
+#include "sheettools/ui/frmconvertir.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -326,7 +328,7 @@ void mdifrmQuabrelis3::creeMenus()
     connect(action(fichier, "mnuQuitter", "&Quitter"), &QAction::triggered, this, &mdifrmQuabrelis3::quitteProgramme);
 
     QMenu *notes = menu("mnumdiNotes", "&Notes");
-    action(notes, "mnumdiConvertir", "Convertir"); // the conversion window, modeless, once it exists
+    connect(action(notes, "mnumdiConvertir", "Convertir"), &QAction::triggered, this, [this] { frmConvertir::montre(this); });
 
     QMenu *complement = menu("mnumdiComplement", "Complément");
     action(complement, "mnumdiCarnetAdresse", "Carnet d'adresses"); // the address book, modeless, once it exists
@@ -348,9 +350,17 @@ void mdifrmQuabrelis3::creeMenus()
     // Never on the menu bar: the pop-up of the arrow beside the print button.
     m_barreImprimer = new QMenu(QStringLiteral("Barre Imprimer"), this);
     m_barreImprimer->setObjectName(QStringLiteral("mnuBarreImprimer"));
-    action(m_barreImprimer, "mnuImprimerLesNotes", "Les Notes");                 // the sheet's ImprimerLesNotes
-    action(m_barreImprimer, "mnuImprimerLesAppreciations", "Les appréciations"); // the sheet's ImprimerLesAppreciations
-    action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves");    // the sheet's ImrimerListeleves
+    auto imprime = [this](QAction *a, bool (*commandeImpression)(const FeuilleNotes &)) {
+        connect(a, &QAction::triggered, this, [commandeImpression] {
+            if (FeuilleNotes *f = modQuabrelis3::Feuille())
+                commandeImpression(*f);
+        });
+    };
+    imprime(action(m_barreImprimer, "mnuImprimerLesNotes", "Les Notes"), &CommandesImpression::ImprimerLesNotes);
+    imprime(action(m_barreImprimer, "mnuImprimerLesAppreciations", "Les appréciations"),
+            &CommandesImpression::ImprimerLesAppreciations);
+    imprime(action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves"), &CommandesImpression::ImprimerListeEleves);
+    imprime(action(m_barreImprimer, "mnuImprimerPaysage", "La feuille de notes en paysage"), &CommandesImpression::ImpressionPaysage);
     action(m_barreImprimer, "mnuImprimerAnnuler", "Annuler");
 }
 
@@ -380,7 +390,10 @@ void mdifrmQuabrelis3::clicBouton(int b)
     case 1: CommandeNouvelleClasse(); break;
     case 2: CommandeOuvrir(); break;
     case 3: EnregistrerClasse(); break;
-    case 4: break; // the sheet's ImprimerLesNotes
+    case 4:
+        if (FeuilleNotes *f = Feuille())
+            CommandesImpression::ImprimerLesNotes(*f);
+        break;
     case 5:
         if (FeuilleNotes *f = Feuille())
             f->AfficheMasqueBilan();

@@ -1,0 +1,543 @@
+#include "../support/classeentest.h"
+#include "feuilleessai.h"
+#include "printing/commandesimpression.h"
+#include "printing/impressionnotes.h"
+#include "printing/impressionsfeuille.h"
+#include "printing/imprimante.h"
+#include "shell/vieclasse.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace Impression;
+using ImpressionNotes::Disposition;
+using C = FeuilleNotes::Controle;
+
+namespace {
+// The x of every mark printed in the first pupil row, in order.
+QList<double> xNotesRangee(const Page &page, double y, double xMin)
+{
+    QList<double> xs;
+    for (const Texte &t : textes(page))
+        if (t.y == y && t.x >= xMin && t.x < 10400)
+            xs.append(t.x);
+    return xs;
+}
+
+QString cheminPage(const QString &nom)
+{
+    return QStringLiteral(QUABRELIS_PAGES_DIR "/") + nom + QStringLiteral(".txt");
+}
+
+const Texte &texteObligatoire(const Page &page, double x, double y)
+{
+    const Texte *t = texteA(page, x, y);
+    if (!t)
+        qFatal("no text at (%g, %g)", x, y);
+    return *t;
+}
+} // namespace
+
+class TstImpressionFeuille : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choixDeLaDisposition_data();
+    void choixDeLaDisposition();
+    void colonnes_data();
+    void colonnes();
+    void colonnesImprimees_data();
+    void colonnesImprimees();
+    void colonnesPaysage_data();
+    void colonnesPaysage();
+    void coupes();
+    void enTeteEtPiedDePage();
+    void pointsDesOmbrages_data();
+    void pointsDesOmbrages();
+    void listeDesEleves_data();
+    void listeDesEleves();
+    void classesDeTaille_data();
+    void classesDeTaille();
+    void appreciations();
+    void paysage();
+    void pagesRelues_data();
+    void pagesRelues();
+    void depuisLaFeuille();
+};
+
+void TstImpressionFeuille::choixDeLaDisposition_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<Disposition>("disposition");
+    QTest::newRow("vide") << 0 << 0 << Disposition::A;
+    QTest::newRow("40 et 6") << 40 << 6 << Disposition::A;
+    QTest::newRow("41 et 6") << 41 << 6 << Disposition::B;
+    QTest::newRow("46 et 6") << 46 << 6 << Disposition::B;
+    QTest::newRow("47 et 6") << 47 << 6 << Disposition::D;
+    QTest::newRow("50 et 0") << 50 << 0 << Disposition::D;
+    QTest::newRow("40 et 7") << 40 << 7 << Disposition::C;
+    QTest::newRow("46 et 10") << 46 << 10 << Disposition::C;
+    QTest::newRow("47 et 7") << 47 << 7 << Disposition::E;
+    QTest::newRow("50 et 10") << 50 << 10 << Disposition::E;
+}
+
+void TstImpressionFeuille::choixDeLaDisposition()
+{
+    QFETCH(int, n);
+    QFETCH(int, d);
+    QFETCH(Disposition, disposition);
+    QCOMPARE(ImpressionNotes::choix(n, d), disposition);
+    // The snapshot's own counts choose the same.
+    const Page page = ImpressionNotes::page(feuilleEssai(n, d));
+    QCOMPARE(texteObligatoire(page, disposition == Disposition::C || disposition == Disposition::E ? 1150 : 1350, 1050).texte,
+             QStringLiteral(" Les élèves : %1").arg(n));
+}
+
+void TstImpressionFeuille::colonnes_data()
+{
+    QTest::addColumn<Disposition>("disposition");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<int>("x0");
+    QTest::addColumn<int>("pas");
+    const auto A = Disposition::A, B = Disposition::B, C = Disposition::C, D = Disposition::D, E = Disposition::E;
+    struct Cas { Disposition g; int d; bool b; int x0, w; };
+    const QList<Cas> cas = {
+        {A, 0, false, 7700, 840}, {A, 5, false, 7700, 840}, {A, 6, false, 7580, 680},
+        {A, 4, true, 7700, 840}, {A, 5, true, 7580, 760}, {A, 6, true, 7460, 600},
+        {B, 5, false, 7700, 840}, {B, 6, false, 7580, 700}, {B, 4, true, 7700, 840}, {B, 5, true, 7580, 760},
+        {B, 6, true, 7460, 600},
+        {D, 4, false, 7400, 860}, {D, 4, true, 7400, 860}, {D, 5, false, 7400, 840}, {D, 5, true, 7180, 800},
+        {D, 6, false, 7200, 700}, {D, 6, true, 7160, 650},
+        {C, 7, false, 6390, 800}, {C, 7, true, 6390, 720}, {C, 8, false, 6350, 680}, {C, 8, true, 6350, 600},
+        {C, 9, false, 6210, 600}, {C, 9, true, 6170, 530}, {C, 10, false, 6210, 520}, {C, 10, true, 6170, 480},
+        {E, 7, false, 6390, 800}, {E, 8, true, 6350, 600}, {E, 10, true, 6170, 480},
+    };
+    for (const Cas &c : cas)
+        QTest::addRow("%c d=%d %s", "ABCDE"[int(c.g)], c.d, c.b ? "bonus" : "sans") << c.g << c.d << c.b << c.x0 << c.w;
+}
+
+void TstImpressionFeuille::colonnes()
+{
+    QFETCH(Disposition, disposition);
+    QFETCH(int, d);
+    QFETCH(bool, bonus);
+    QFETCH(int, x0);
+    QFETCH(int, pas);
+    QCOMPARE(ImpressionNotes::colonnes(disposition, d, bonus), (ImpressionNotes::Colonnes{x0, pas}));
+}
+
+void TstImpressionFeuille::colonnesImprimees_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<double>("xMin");      // left edge of assignment column 1
+    QTest::addColumn<QList<double>>("xs"); // marks of the first row, assignments 2 onwards
+    QTest::addColumn<double>("xBoMa");
+    QTest::newRow("A bonus d=6") << 12 << 6 << true << 6860.0 << QList<double>{7460, 8060, 8660, 9260, 9860} << 10400.0;
+    QTest::newRow("B sans d=3") << 44 << 3 << false << 6860.0 << QList<double>{7700, 8540} << 0.0;
+    QTest::newRow("C bonus d=10") << 30 << 10 << true << 5690.0
+                                  << QList<double>{6170, 6650, 7130, 7610, 8090, 8570, 9050, 9530, 10010} << 10470.0;
+    QTest::newRow("C sans d=7") << 30 << 7 << false << 5690.0 << QList<double>{6390, 7190, 7990, 8790, 9590, 10390} << 0.0;
+    QTest::newRow("D d=4") << 50 << 4 << false << 6560.0 << QList<double>{7400, 8260, 9120} << 0.0;
+    QTest::newRow("E bonus d=7") << 48 << 7 << true << 5690.0 << QList<double>{6390, 7110, 7830, 8550, 9270, 9990} << 10470.0;
+}
+
+void TstImpressionFeuille::colonnesImprimees()
+{
+    QFETCH(int, n);
+    QFETCH(int, d);
+    QFETCH(bool, bonus);
+    QFETCH(double, xMin);
+    QFETCH(QList<double>, xs);
+    QFETCH(double, xBoMa);
+    const Page page = ImpressionNotes::page(feuilleEssai(n, d, bonus));
+    QCOMPARE(xNotesRangee(page, 2280, xMin), QList<double>{xMin} + xs);
+    const Texte *boma = texteA(page, xBoMa, 1700);
+    QCOMPARE(boma != nullptr, bonus);
+    if (boma)
+        QCOMPARE(boma->texte, QStringLiteral("Bo/Ma"));
+    // The last column in use carries the title, the marks and the pass count.
+    const InstantaneFeuille f = feuilleEssai(n, d, bonus);
+    QCOMPARE(texteObligatoire(page, xs.isEmpty() ? xMin : xs.last(), 1700).texte, f.titres[size_t(d - 1)].left(d >= 7 ? 7 : 6));
+}
+
+void TstImpressionFeuille::colonnesPaysage_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<bool>("bonus");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("espace");
+    QTest::newRow("sans d=0") << 0 << false << 6200 << 840;
+    QTest::newRow("sans d=7") << 7 << false << 6200 << 840;
+    QTest::newRow("sans d=8") << 8 << false << 6060 << 700;
+    QTest::newRow("sans d=10") << 10 << false << 6000 << 550;
+    QTest::newRow("bonus d=6") << 6 << true << 6200 << 840;
+    QTest::newRow("bonus d=7") << 7 << true << 6060 << 700;
+    QTest::newRow("bonus d=8") << 8 << true << 6040 << 680;
+    QTest::newRow("bonus d=10") << 10 << true << 5960 << 500;
+}
+
+void TstImpressionFeuille::colonnesPaysage()
+{
+    QFETCH(int, d);
+    QFETCH(bool, bonus);
+    QFETCH(int, pos);
+    QFETCH(int, espace);
+    QCOMPARE(ImpressionPaysage::colonnes(d, bonus), (ImpressionPaysage::Colonnes{pos, espace}));
+    if (d == 0)
+        return;
+    const Page page = ImpressionPaysage::page(feuilleEssai(20, d, bonus));
+    QCOMPARE(texteObligatoire(page, 5360, 1880).texte, feuilleEssai(20, d, bonus).note(1, 0));
+    QVERIFY(texteA(page, pos + (d - 2) * espace, 1880));
+}
+
+void TstImpressionFeuille::coupes()
+{
+    QCOMPARE(Coupes::date(QStringLiteral("12/10/2004")), QStringLiteral("12/10/04"));
+    QCOMPARE(Coupes::date(QStringLiteral("12/10/04")), QStringLiteral("12/10/04"));
+    QCOMPARE(Coupes::date(QStringLiteral("1/10/2004")), QStringLiteral("1/10/204"));
+    QCOMPARE(Coupes::titre(QStringLiteral("   Interrogation"), 6), QStringLiteral("Interr"));
+    QCOMPARE(Coupes::titre(QStringLiteral("  Un deux trois"), 7), QStringLiteral("Un deux"));
+
+    // Names in layout A: a surname of 16 characters becomes 13 and ".", one of 15 stays whole.
+    InstantaneFeuille f = feuilleEssai(3, 2);
+    f.noms[0] = QStringLiteral("ABCDEFGHIJKLMNOP");
+    f.noms[1] = QStringLiteral("ABCDEFGHIJKLMNO");
+    f.prenoms[0] = QStringLiteral("Abcdefghijklmnop");
+    f.titres[0] = QStringLiteral("  Contrôle de cours");
+    f.dates[0] = QStringLiteral("12/10/2004");
+    f.dates[5] = QStringLiteral("1/2/05"); // a date prints without statistics
+    const Page a = ImpressionNotes::page(f);
+    QCOMPARE(texteObligatoire(a, 620, 2280).texte, QStringLiteral("ABCDEFGHIJKLM."));
+    QCOMPARE(texteObligatoire(a, 620, 2580).texte, QStringLiteral("ABCDEFGHIJKLMNO"));
+    QCOMPARE(texteObligatoire(a, 2470, 2280).texte, QStringLiteral("Abcdefghijklmn."));
+    QCOMPARE(texteObligatoire(a, 6900, 1700).texte, QStringLiteral("Contrô"));
+    QCOMPARE(texteObligatoire(a, 6860, 2030).texte, QStringLiteral("12/10/04"));
+    QCOMPARE(texteObligatoire(a, 6860, 2030).police.taille, 5.0);
+    QCOMPARE(texteObligatoire(a, 7700 + 4 * 840, 2030).texte, QStringLiteral("1/2/05"));
+    QVERIFY(!texteA(a, 7700 + 4 * 840, 1700)); // no title without statistics
+
+    // B and D cut the surname to 14 with no mark, C and E to 14 too; their first names differ.
+    f = feuilleEssai(44, 2);
+    f.noms[0] = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    f.prenoms[0] = QStringLiteral("Abcdefghijklmno");
+    const Page b = ImpressionNotes::page(f);
+    QCOMPARE(texteObligatoire(b, 620, 2280).texte, QStringLiteral("ABCDEFGHIJKLMN"));
+    QCOMPARE(texteObligatoire(b, 2470, 2280).texte, QStringLiteral("Abcdefghijklmn."));
+    f = feuilleEssai(30, 8);
+    f.prenoms[0] = QStringLiteral("Abcdefghijklmn");
+    f.prenoms[1] = QStringLiteral("Abcdefghijklm");
+    const Page c = ImpressionNotes::page(f);
+    QCOMPARE(texteObligatoire(c, 2470, 2280).texte, QStringLiteral("Abcdefghijklm."));
+    QCOMPARE(texteObligatoire(c, 2470, 2540).texte, QStringLiteral("Abcdefghijklm"));
+}
+
+void TstImpressionFeuille::enTeteEtPiedDePage()
+{
+    InstantaneFeuille f = feuilleEssai(12, 3, false, 2);
+    f.classe = QStringLiteral("Terminale S option 2"); // 20 characters
+    const Page page = ImpressionNotes::page(f);
+    QCOMPARE(page.orientation, Orientation::Portrait);
+    QCOMPARE(page.largeur, 11000.0);
+    QCOMPARE(page.hauteur, 16200.0);
+    const Texte &classe = texteObligatoire(page, 1700, 100);
+    QCOMPARE(classe.police, (Police{12, true, false, false, {}}));
+    QCOMPARE(texteObligatoire(page, 3700, 550).texte, QStringLiteral("DEUXIEME TRIMESTRE   2026/2027"));
+    const Texte &pied = texteObligatoire(page, 9250, 16040);
+    QCOMPARE(pied.texte, QStringLiteral("Quabrelis le 14/12/2026"));
+    QCOMPARE(pied.police, (Police{6, false, true, false, {}}));
+    // Term 2 is bold in the rows and in the class-average row only.
+    QVERIFY(texteObligatoire(page, 5120, 2280).police.gras);
+    QVERIFY(!texteObligatoire(page, 4520, 2280).police.gras);
+    QVERIFY(texteObligatoire(page, 5140, 14880).police.gras);
+    QVERIFY(!texteObligatoire(page, 5140, 15180).police.gras);
+    QCOMPARE(texteObligatoire(page, 6950, 1050).texte, QStringLiteral("Les notes du deuxième trimestre"));
+    // Every line of the page is one pixel wide and black.
+    for (const Ligne &l : lignes(page)) {
+        QCOMPARE(l.epaisseur, 1);
+        QCOMPARE(l.couleur, Couleur(0));
+    }
+    // An empty class name puts the term line at 1700.
+    f.classe.clear();
+    QVERIFY(texteA(ImpressionNotes::page(f), 1700, 550));
+}
+
+void TstImpressionFeuille::pointsDesOmbrages_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("points");
+    QTest::newRow("A") << 12 << 3 << 23 * 342 * 10;
+    QTest::newRow("B") << 44 << 6 << 73872;
+    QTest::newRow("C") << 30 << 10 << 27 * 342 * 8;
+    QTest::newRow("D") << 50 << 4 << 79344;
+    QTest::newRow("E") << 50 << 10 << 29 * 342 * 8;
+}
+
+void TstImpressionFeuille::pointsDesOmbrages()
+{
+    QFETCH(int, n);
+    QFETCH(int, d);
+    QFETCH(int, points);
+    QCOMPARE(nombrePoints(ImpressionNotes::page(feuilleEssai(n, d))), points);
+}
+
+void TstImpressionFeuille::listeDesEleves_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("dernierDevoir");
+    QTest::addColumn<double>("pas");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<double>("haut");
+    QTest::addColumn<double>("taille");
+    QTest::newRow("37") << 37 << 0 << 300.0 << 20 * 346 * 10 << 1400.0 << 10.0;
+    QTest::newRow("38") << 38 << 0 << 230.0 << 26 * 346 * 8 << 1400.0 << 10.0;
+    QTest::newRow("38 apres les notes") << 38 << 3 << 230.0 << 26 * 346 * 8 << 1000.0 << 8.0;
+    QTest::newRow("39") << 39 << 0 << 230.0 << 26 * 346 * 8 << 1000.0 << 8.0;
+    QTest::newRow("vide") << 0 << 0 << 300.0 << 20 * 346 * 10 << 1400.0 << 10.0;
+}
+
+void TstImpressionFeuille::listeDesEleves()
+{
+    QFETCH(int, n);
+    QFETCH(int, dernierDevoir);
+    QFETCH(double, pas);
+    QFETCH(int, points);
+    QFETCH(double, haut);
+    QFETCH(double, taille);
+    InstantaneFeuille f = feuilleEssai(n, 0);
+    if (n > 1) {
+        f.noms[1] = QStringLiteral("ABCDEFGHIJKLMN"); // 14: cut to 13 and "."
+        f.noms[0] = QStringLiteral("ABCDEFGHIJKLM");
+        f.prenoms[1] = QStringLiteral("Abcdefghijklmnop"); // 16: cut to 15 and "."
+        f.prenoms[0] = QStringLiteral("Abcdefghijklmno");
+    }
+    const Page page = ImpressionListe::page(f, dernierDevoir);
+    QCOMPARE(nombrePoints(page), points);
+    QCOMPARE(lignes(page).first().y1, haut);
+    QCOMPARE(texteObligatoire(page, 1350, 1050).police.taille, taille);
+    int rangees = 0;
+    for (const Texte &t : textes(page))
+        if (t.x == 630) {
+            QCOMPARE(t.y, 2050 + pas * rangees);
+            QCOMPARE(t.police.taille, taille);
+            ++rangees;
+        }
+    QCOMPARE(rangees, n);
+    if (n > 1) {
+        QCOMPARE(texteObligatoire(page, 630, 2050).texte, QStringLiteral("ABCDEFGHIJKLM"));
+        QCOMPARE(texteObligatoire(page, 630, 2050 + pas).texte, QStringLiteral("ABCDEFGHIJKLM."));
+        QCOMPARE(texteObligatoire(page, 2430, 2050).texte, QStringLiteral("Abcdefghijklmno"));
+        QCOMPARE(texteObligatoire(page, 2430, 2050 + pas).texte, QStringLiteral("Abcdefghijklmno."));
+    }
+    QCOMPARE(texteObligatoire(page, 9250, 15050).police, (Police{6, false, true, false, {}}));
+}
+
+void TstImpressionFeuille::classesDeTaille_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("pas");
+    QTest::addColumn<int>("bandes");
+    QTest::addColumn<double>("pied");
+    QTest::addColumn<double>("regle");
+    QTest::addColumn<double>("corps");  // landscape rows
+    QTest::addColumn<double>("noms");   // appreciations names
+    QTest::newRow("0") << 0 << 320.0 << 22 << 14690.0 << 0.0 << 8.0 << 9.0;
+    QTest::newRow("37") << 37 << 320.0 << 22 << 14690.0 << 0.0 << 8.0 << 9.0;
+    QTest::newRow("38") << 38 << 320.0 << 22 << 14690.0 << 14660.0 << 8.0 << 9.0;
+    QTest::newRow("40") << 40 << 320.0 << 22 << 14690.0 << 14660.0 << 8.0 << 9.0;
+    QTest::newRow("41") << 41 << 300.0 << 24 << 14780.0 << 14770.0 << 8.0 << 9.0;
+    QTest::newRow("43") << 43 << 300.0 << 24 << 14780.0 << 14770.0 << 8.0 << 9.0;
+    QTest::newRow("44") << 44 << 260.0 << 27 << 14900.0 << 0.0 << 7.0 << 8.0;
+    QTest::newRow("47") << 47 << 260.0 << 27 << 14900.0 << 0.0 << 7.0 << 8.0;
+    QTest::newRow("48") << 48 << 260.0 << 27 << 14900.0 << 14880.0 << 7.0 << 8.0;
+    QTest::newRow("50") << 50 << 260.0 << 27 << 14900.0 << 14880.0 << 7.0 << 8.0;
+}
+
+void TstImpressionFeuille::classesDeTaille()
+{
+    QFETCH(int, n);
+    QFETCH(double, pas);
+    QFETCH(int, bandes);
+    QFETCH(double, pied);
+    QFETCH(double, regle);
+    QFETCH(double, corps);
+    QFETCH(double, noms);
+    const InstantaneFeuille f = feuilleEssai(n, 10, true);
+    for (const Page &page : {ImpressionPaysage::page(f), ImpressionAppreciations::page(f)}) {
+        QCOMPARE(page.orientation, Orientation::Paysage);
+        int rectangles = 0;
+        for (const Element &e : page.elements)
+            if (const auto *r = std::get_if<Rectangle>(&e)) {
+                QCOMPARE(r->remplissage, std::optional<Couleur>(0xE6E6E6));
+                QVERIFY(!r->contour);
+                ++rectangles;
+            }
+        QCOMPARE(rectangles, bandes);
+        int doubles = 0;
+        for (const Ligne &l : lignes(page))
+            if (l.x1 == 400 && l.x2 == 10870 && l.y1 == l.y2 && l.y1 > 14000 && l.y1 < 16000) {
+                QCOMPARE(l.y1, regle + 10 * doubles);
+                ++doubles;
+            }
+        QCOMPARE(doubles, regle > 0 ? 2 : 0);
+        QCOMPARE(texteObligatoire(page, 420, pied).texte, QStringLiteral("Moyenne de la classe"));
+        QCOMPARE(texteObligatoire(page, 420, pied + 3 * pas).texte, QStringLiteral("Le nombre d'élèves ayant la moyenne"));
+        QVERIFY(texteObligatoire(page, 420, pied + 3 * pas).police.italique);
+        int rangees = 0;
+        for (const Texte &t : textes(page))
+            if (t.x == 420 && t.y < pied) {
+                QCOMPARE(t.y, 1880 + pas * rangees);
+                ++rangees;
+            }
+        QCOMPARE(rangees, n);
+    }
+    const Page paysage = ImpressionPaysage::page(f);
+    QCOMPARE(paysage.largeur, 11000.0);
+    if (n > 0)
+        QCOMPARE(texteObligatoire(paysage, 420, 1880).police.taille, corps);
+    const Page appreciations = ImpressionAppreciations::page(f);
+    QCOMPARE(appreciations.largeur, 10900.0);
+    if (n > 0)
+        QCOMPARE(texteObligatoire(appreciations, 420, 1880).police.taille, noms);
+}
+
+void TstImpressionFeuille::appreciations()
+{
+    InstantaneFeuille f = feuilleEssai(3, 2, false, 3);
+    f.appreciations[0] = QString(160, QLatin1Char('a'));
+    f.appreciations[50].clear();
+    f.appreciations[52].clear();
+    f.appreciations[53] = QStringLiteral("Dernière ligne seule.");
+    f.bilan[12].clear(); // term 3 without a class average: no count
+    f.nombreDeMoyenne[3] = QStringLiteral("7");
+    const Page page = ImpressionAppreciations::page(f);
+    QCOMPARE(texteObligatoire(page, 4540, 1880).texte.size(), qsizetype(150));
+    QCOMPARE(texteObligatoire(page, 4540, 1880).police.taille, 7.0);
+    QCOMPARE(texteObligatoire(page, 4620, 620).police, (Police{8, true, true, false, {}}));
+    QCOMPARE(texteObligatoire(page, 4570, 1520).texte, QStringLiteral("Dernière ligne seule."));
+    QCOMPARE(texteObligatoire(page, 4570, 1520).police, (Police{8, false, true, false, {}}));
+    QVERIFY(!texteA(page, 5640, 620));
+    QVERIFY(!texteA(page, 4190, 14690 + 3 * 320));
+    QVERIFY(texteObligatoire(page, 4190, 1880).police.gras);
+    QCOMPARE(texteObligatoire(page, 1700 + 150 * 4, 130).texte,
+             QStringLiteral("TROISIEME TRIMESTRE   2026/2027    - LES APPRECIATIONS"));
+    QCOMPARE(texteObligatoire(page, 10050, 16020).police, (Police{5, false, true, false, {}}));
+
+    // No class appreciation at all: nothing in the header band.
+    for (int i = 50; i <= 53; ++i)
+        f.appreciations[size_t(i)].clear();
+    QVERIFY(!texteA(ImpressionAppreciations::page(f), 4620, 620));
+}
+
+void TstImpressionFeuille::paysage()
+{
+    InstantaneFeuille f = feuilleEssai(42, 10, true, 2);
+    f.noms[0] = QStringLiteral("ABCDEFGHIJKLMNOP");
+    f.notes[size_t(9 * 50 + 1)] = QStringLiteral("Abst(e)");
+    const Page page = ImpressionPaysage::page(f);
+    QCOMPARE(texteObligatoire(page, 420, 1880).texte, QStringLiteral("ABCDEFGHIJKLMNO."));
+    QCOMPARE(texteObligatoire(page, 9960, 1880 + 300).texte, QStringLiteral("Abst(e)"));
+    QCOMPARE(texteObligatoire(page, 10480, 1570).texte, QStringLiteral("Bon/Ma"));
+    QCOMPARE(texteObligatoire(page, 10500, 1880 + 300).texte, QStringLiteral("1"));
+    QCOMPARE(texteObligatoire(page, 9250, 16020).police, (Police{5, false, true, false, {}}));
+    // Foot rows 300 apart from 14780; the class average of term 2 is bold at 4210.
+    QVERIFY(texteObligatoire(page, 4210, 14780).police.gras);
+    QVERIFY(!texteA(page, 4180, 14780));
+    QVERIFY(!texteObligatoire(page, 4180, 15080).police.gras);
+    QCOMPARE(texteObligatoire(page, 6950, 630).texte, QStringLiteral("Les notes du deuxième trimestre"));
+}
+
+void TstImpressionFeuille::pagesRelues_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("vidage");
+    QTest::newRow("A 12 eleves 3 devoirs") << "notes-a-12-3" << vidage(ImpressionNotes::page(feuilleEssai(12, 3)));
+    QTest::newRow("B 44 eleves bonus 6 devoirs")
+        << "notes-b-44-bonus-6" << vidage(ImpressionNotes::page(feuilleEssai(44, 6, true, 2)));
+    QTest::newRow("C 30 eleves 10 devoirs") << "notes-c-30-10" << vidage(ImpressionNotes::page(feuilleEssai(30, 10)));
+    QTest::newRow("D 50 eleves 4 devoirs") << "notes-d-50-4" << vidage(ImpressionNotes::page(feuilleEssai(50, 4, false, 3)));
+    QTest::newRow("E 48 eleves bonus 8 devoirs")
+        << "notes-e-48-bonus-8" << vidage(ImpressionNotes::page(feuilleEssai(48, 8, true)));
+    for (int n : {37, 38, 39})
+        QTest::addRow("liste %d", n) << QStringLiteral("liste-%1").arg(n) << vidage(ImpressionListe::page(feuilleEssai(n, 0), 0));
+    QTest::newRow("appreciations") << "appreciations-30" << vidage(ImpressionAppreciations::page(feuilleEssai(30, 5, false, 2)));
+    QTest::newRow("paysage") << "paysage-44-bonus-9" << vidage(ImpressionPaysage::page(feuilleEssai(44, 9, true, 1)));
+}
+
+// Whole pages against listings read once by a person; QUABRELIS_REECRIT_PAGES=1 rewrites them.
+void TstImpressionFeuille::pagesRelues()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, vidage);
+    QFile fichier(cheminPage(nom));
+    if (qEnvironmentVariableIsSet("QUABRELIS_REECRIT_PAGES")) {
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(vidage.toUtf8());
+        return;
+    }
+    QVERIFY2(fichier.open(QIODevice::ReadOnly), qPrintable(fichier.fileName()));
+    const QStringList attendues = QString::fromUtf8(fichier.readAll()).split(QLatin1Char('\n'));
+    const QStringList obtenues = vidage.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < qMin(attendues.size(), obtenues.size()); ++i)
+        QVERIFY2(attendues[i] == obtenues[i], qPrintable(QStringLiteral("ligne %1 : %2").arg(i + 1).arg(obtenues[i])));
+    QCOMPARE(obtenues.size(), attendues.size());
+}
+
+// From the sheet itself: real zeros print their figures, the counts are those of the moment,
+// the pupil list follows the last grade sheet, and a missing printer is said.
+void TstImpressionFeuille::depuisLaFeuille()
+{
+    ClasseEnTest classe;
+    QVERIFY(modQuabrelis3::CommandeNouvelleClasse());
+    ImprimanteEnregistreuse imprimante;
+    Plateforme::installeImprimante(&imprimante);
+    FeuilleNotes &f = classe.feuille();
+    f.saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
+    f.saisit(C::NomEleve, 1, QStringLiteral("MARTIN"));
+    CommandesImpression::DernierDevoirAvecBilan = 0;
+    QVERIFY(CommandesImpression::ImprimerListeEleves(f));
+    QCOMPARE(lignes(imprimante.documents.last().pages.first()).first().y1, 1400.0);
+
+    classe.boites.repond(QStringLiteral("20"));
+    classe.tape(C::Notes, 0, QStringLiteral("0"));
+    classe.tape(C::Notes, 1, QStringLiteral("0"));
+    classe.boites.efface();
+    QVERIFY(CommandesImpression::ImprimerLesNotes(f));
+    QCOMPARE(CommandesImpression::DernierDevoirAvecBilan, 1);
+    const Page notes = imprimante.documents.last().pages.first();
+    QCOMPARE(texteObligatoire(notes, 1350, 1050).texte, QStringLiteral(" Les élèves : 2"));
+    QCOMPARE(texteObligatoire(notes, 6860, 14880).texte, QStringLiteral("0,00 "));
+    QCOMPARE(texteObligatoire(notes, 6930, 15780).texte, QStringLiteral("0"));
+    QCOMPARE(texteObligatoire(notes, 4540, 14880).texte, QStringLiteral("0,00 "));
+    QCOMPARE(texteObligatoire(notes, 9250, 16040).texte, QStringLiteral("Quabrelis le 14/12/2026"));
+    QVERIFY(!classe.boites.occupe());
+
+    // The pupil list now moves its frame up; a third pupil is counted at once.
+    f.saisit(C::NomEleve, 2, QStringLiteral("ZOLA"));
+    QVERIFY(CommandesImpression::ImprimerListeEleves(f));
+    const Page liste = imprimante.documents.last().pages.first();
+    QCOMPARE(lignes(liste).first().y1, 1000.0);
+    QCOMPARE(texteObligatoire(liste, 630, 2050 + 2 * 300).texte, QStringLiteral("ZOLA"));
+    QVERIFY(CommandesImpression::ImprimerLesAppreciations(f));
+    QCOMPARE(texteObligatoire(imprimante.documents.last().pages.first(), 1150, 630).texte, QStringLiteral(" Les élèves : 3"));
+    QVERIFY(CommandesImpression::ImpressionPaysage(f));
+    QCOMPARE(imprimante.documents.last().pages.first().orientation, Orientation::Paysage);
+    QVERIFY(classe.boites.appels().isEmpty());
+
+    // No printer: the message, the pointer back, nothing else changed.
+    imprimante.resultat = Imprimante::Resultat::AucuneImprimante;
+    QVERIFY(!CommandesImpression::ImprimerLesNotes(f));
+    QCOMPARE(classe.boites.textes(), QStringList{MessageAucuneImprimante});
+    QCOMPARE(classe.boites.appels().first().titre, QStringLiteral("Quabrelis"));
+    QVERIFY(!classe.boites.occupe());
+    QCOMPARE(modQuabrelis3::FeuilleModifiee, qint16(1));
+    Plateforme::installeImprimante(nullptr);
+    CommandesImpression::DernierDevoirAvecBilan = 0;
+}
+
+QTEST_GUILESS_MAIN(TstImpressionFeuille)
+#include "tst_impressionfeuille.moc"
