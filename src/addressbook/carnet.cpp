@@ -1,6 +1,6 @@
 #include "addressbook/carnet.h"
 #include "common/cp1252.h"
-#include "common/ecrituresure.h"
+#include "common/fichiers.h"
 #include "classe/modquabrelis3.h"
 #include "common/objetcaracteres.h"
 
@@ -189,9 +189,18 @@ bool ChargeCorrespondants(QString *erreur)
         Correspondants = Carnet();
         if (f.open(QIODevice::WriteOnly))
             return true;
-    } else if (f.open(QIODevice::ReadOnly)) {
-        Correspondants = Carnet::decode(f.readAll());
-        return true;
+    } else {
+        // A book is never larger than its records at their longest: a larger file is not one.
+        QByteArray octets;
+        QString pourquoi;
+        if (LectureBornee(f.fileName(), TailleMaximaleValeurs(qint64(NombreFiches) * NombreChamps), octets, &pourquoi)) {
+            Correspondants = Carnet::decode(octets);
+            return true;
+        }
+        if (erreur)
+            *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), pourquoi);
+        return false;
     }
     if (erreur)
         *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")

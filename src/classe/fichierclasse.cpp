@@ -1,5 +1,5 @@
 #include "classe/fichierclasse.h"
-#include "common/ecrituresure.h"
+#include "common/fichiers.h"
 #include "classe/emplacementsclasse.h"
 
 #include <QFile>
@@ -7,6 +7,15 @@
 namespace FichierClasse {
 
 namespace {
+
+bool refuse(QString *erreur, const QString &pourquoi)
+{
+    if (erreur)
+        *erreur = pourquoi;
+    return false;
+}
+
+const QString SansMarqueur = QStringLiteral("il ne commence pas par la marque d'un fichier Quabrelis 1.3 ou suivant");
 
 bool lireTampon(LecteurValeurs &lecteur, TamponClasse &tampon)
 {
@@ -22,10 +31,10 @@ bool porteMarqueur(const TamponClasse &tampon)
     return estMarqueur(tampon(EmplacementsClasse::marqueur().champ, EmplacementsClasse::marqueur().ligne));
 }
 
-bool lireTout(QIODevice &entree, QByteArray &octets)
+bool lireTout(QIODevice &entree, QByteArray &octets, QString *erreur)
 {
     if (!entree.isOpen() || !entree.isReadable())
-        return false;
+        return refuse(erreur, QStringLiteral("il n'est pas ouvert en lecture"));
     octets = entree.readAll();
     return true;
 }
@@ -51,38 +60,40 @@ QByteArray encode(const DonneesFichierClasse &donnees)
     return sortie;
 }
 
-bool decodeTampon(const QByteArray &octets, TamponClasse &tampon, bool exigeMarqueur)
+bool decodeTampon(const QByteArray &octets, TamponClasse &tampon, bool exigeMarqueur, QString *erreur)
 {
     auto lu = std::make_unique<TamponClasse>();
     LecteurValeurs lecteur(octets);
     if (!lireTampon(lecteur, *lu))
-        return false;
+        return refuse(erreur, lecteur.erreur());
     if (exigeMarqueur && !porteMarqueur(*lu))
-        return false;
+        return refuse(erreur, SansMarqueur);
     tampon = std::move(*lu);
     return true;
 }
 
-bool decode(const QByteArray &octets, DonneesFichierClasse &donnees)
+bool decode(const QByteArray &octets, DonneesFichierClasse &donnees, QString *erreur)
 {
     auto lu = std::make_unique<DonneesFichierClasse>();
     LecteurValeurs lecteur(octets);
-    if (!lireTampon(lecteur, lu->tampon) || !porteMarqueur(lu->tampon))
-        return false;
+    if (!lireTampon(lecteur, lu->tampon))
+        return refuse(erreur, lecteur.erreur());
+    if (!porteMarqueur(lu->tampon))
+        return refuse(erreur, SansMarqueur);
     for (qint16 &v : lu->arrondis.valeurs)
         if (!lecteur.lireEntierBrut(v))
-            return false;
+            return refuse(erreur, lecteur.erreur());
     for (qint16 &v : lu->verrous)
         if (!lecteur.lireEntierBrut(v))
-            return false;
+            return refuse(erreur, lecteur.erreur());
     donnees = std::move(*lu);
     return true;
 }
 
-bool lire(QIODevice &entree, DonneesFichierClasse &donnees)
+bool lire(QIODevice &entree, DonneesFichierClasse &donnees, QString *erreur)
 {
     QByteArray octets;
-    return lireTout(entree, octets) && decode(octets, donnees);
+    return lireTout(entree, octets, erreur) && decode(octets, donnees, erreur);
 }
 
 bool ecrire(QIODevice &sortie, const DonneesFichierClasse &donnees)
@@ -91,20 +102,16 @@ bool ecrire(QIODevice &sortie, const DonneesFichierClasse &donnees)
     return sortie.write(octets) == octets.size();
 }
 
-bool charge(const QString &chemin, DonneesFichierClasse &donnees)
+bool charge(const QString &chemin, DonneesFichierClasse &donnees, QString *erreur)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return lire(f, donnees);
+    QByteArray octets;
+    return LectureBornee(chemin, TailleMaximale, octets, erreur) && decode(octets, donnees, erreur);
 }
 
-bool chargeTampon(const QString &chemin, TamponClasse &tampon, bool exigeMarqueur)
+bool chargeTampon(const QString &chemin, TamponClasse &tampon, bool exigeMarqueur, QString *erreur)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return decodeTampon(f.readAll(), tampon, exigeMarqueur);
+    QByteArray octets;
+    return LectureBornee(chemin, TailleMaximale, octets, erreur) && decodeTampon(octets, tampon, exigeMarqueur, erreur);
 }
 
 bool enregistre(const QString &chemin, const DonneesFichierClasse &donnees, QString *erreur)

@@ -30,7 +30,8 @@ struct TableApparence {
 extern qint16 TrimestreCourant;  // 1..3, 0 while a class is being opened
 extern bool FeuilleModifiee;     // while the class has unsaved changes
 extern qint16 EleveCourant;
-extern std::array<float, 41> NoteMaximaleDevoir; // (t - 1) * 10 + (k - 1); 37..40 the average series
+extern std::array<float, 41> NoteMaximaleDevoir; // IndiceMaximum(t, k); 37..40 the average series
+constexpr size_t IndiceMaximum(int t, int k) { return size_t((t - 1) * 10 + (k - 1)); }
 extern std::array<qint16, 45> PartiesVerrouillees; // 15 * (t - 1) + part
 extern TableApparence OptionsApparence;
 

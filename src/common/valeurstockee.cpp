@@ -99,15 +99,21 @@ bool ValeurStockee::operator==(const ValeurStockee &autre) const
     return false;
 }
 
-LecteurValeurs::LecteurValeurs(const QByteArray &octets, qsizetype debut)
-    : m_octets(octets), m_pos(debut)
+LecteurValeurs::LecteurValeurs(QByteArray octets, qsizetype debut)
+    : m_octets(std::move(octets)), m_pos(debut)
 {
+}
+
+bool LecteurValeurs::echec(const QString &pourquoi)
+{
+    m_erreur = pourquoi;
+    return false;
 }
 
 bool LecteurValeurs::lireEntierBrut(qint16 &valeur)
 {
     if (restants() < 2)
-        return false;
+        return echec(QStringLiteral("le fichier s'arrête à l'octet %1, avant la fin de ses valeurs").arg(m_octets.size()));
     valeur = qFromLittleEndian<qint16>(m_octets.constData() + m_pos);
     m_pos += 2;
     return true;
@@ -115,8 +121,13 @@ bool LecteurValeurs::lireEntierBrut(qint16 &valeur)
 
 bool LecteurValeurs::lire(ValeurStockee &valeur)
 {
+    const auto coupe = [this] {
+        return echec(QStringLiteral("le fichier s'arrête à l'octet %1, dans la valeur commencée à l'octet %2")
+                         .arg(m_octets.size())
+                         .arg(m_pos));
+    };
     if (restants() < 2)
-        return false;
+        return echec(QStringLiteral("le fichier s'arrête à l'octet %1, avant la fin de ses valeurs").arg(m_octets.size()));
     const char *d = m_octets.constData() + m_pos;
     const quint16 tag = qFromLittleEndian<quint16>(d);
     d += 2;
@@ -128,13 +139,13 @@ bool LecteurValeurs::lire(ValeurStockee &valeur)
         return true;
     case 2:
         if (reste < 2)
-            return false;
+            return coupe();
         valeur = ValeurStockee::entier(qFromLittleEndian<qint16>(d));
         m_pos += 4;
         return true;
     case 4: {
         if (reste < 4)
-            return false;
+            return coupe();
         const quint32 bits = qFromLittleEndian<quint32>(d);
         float f;
         std::memcpy(&f, &bits, sizeof f);
@@ -144,22 +155,22 @@ bool LecteurValeurs::lire(ValeurStockee &valeur)
     }
     case 8: {
         if (reste < 2)
-            return false;
+            return coupe();
         const quint16 n = qFromLittleEndian<quint16>(d);
         if (reste - 2 < n)
-            return false;
+            return echec(QStringLiteral("le texte de %1 octets commencé à l'octet %2 dépasse la fin du fichier").arg(n).arg(m_pos));
         valeur = ValeurStockee::texte(Cp1252::decode(d + 2, n));
         m_pos += 4 + n;
         return true;
     }
     case 11:
         if (reste < 2)
-            return false;
+            return coupe();
         valeur = ValeurStockee::booleen(qFromLittleEndian<qint16>(d) != 0);
         m_pos += 4;
         return true;
     default:
-        return false;
+        return echec(QStringLiteral("une valeur de type inconnu (%1) à l'octet %2").arg(tag).arg(m_pos));
     }
 }
 

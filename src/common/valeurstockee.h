@@ -38,20 +38,25 @@ private:
     QString m_texte;
 };
 
-// Encoding on a byte buffer; the file readers parse whole files at once.
+// Encoding on a byte buffer; the file readers parse whole files at once. The reader keeps its own
+// (shared) copy of the bytes, so it never outlives what it reads.
 class LecteurValeurs
 {
 public:
-    explicit LecteurValeurs(const QByteArray &octets, qsizetype debut = 0);
-    // False when the bytes end early, the tag is unknown or a text runs past the end.
+    explicit LecteurValeurs(QByteArray octets, qsizetype debut = 0);
+    // False when the bytes end early, the tag is unknown or a text runs past the end; `erreur`
+    // then says which, and where.
     bool lire(ValeurStockee &valeur);
     bool lireEntierBrut(qint16 &valeur);
     qsizetype position() const { return m_pos; }
     qsizetype restants() const { return m_octets.size() - m_pos; }
+    const QString &erreur() const { return m_erreur; }
 
 private:
-    const QByteArray &m_octets;
+    bool echec(const QString &pourquoi);
+    QByteArray m_octets;
     qsizetype m_pos;
+    QString m_erreur;
 };
 
 namespace Stockage {

@@ -109,7 +109,7 @@ void CalculsNotes::apresChangement(C c, int i)
         if (m_differe)
             m_serieAFaire[t] = true;
         else
-            statistiquesSerie(c, 3 * t + 3, t, t != 1);
+            statistiquesSerie(c, FeuilleNotes::PlaceBilanMoyennes(t), FeuilleNotes::PlaceCompteMoyennes(t), t != 1);
         moyenneAnnuelle(i);
         break;
     }
@@ -117,7 +117,7 @@ void CalculsNotes::apresChangement(C c, int i)
         if (m_differe)
             m_serieAFaire[0] = true;
         else
-            statistiquesSerie(C::MoyenneAnnuelle, 3, 0, false);
+            statistiquesSerie(C::MoyenneAnnuelle, FeuilleNotes::PlaceBilanMoyennes(0), FeuilleNotes::PlaceCompteMoyennes(0), false);
         break;
     case C::Coefficients:
         // A load puts the filed headings before the filed maxima: deriving the mode then would
@@ -147,7 +147,7 @@ void CalculsNotes::statistiquesSerie(C serie, int moyenne, int compte, bool doub
     float somme = 0.0f, meilleure = 0.0f, moinsBonne = 5550.0f;
     double sommeDouble = 0.0;
     int n = 0, auMoins10 = 0;
-    for (int p = 0; p < 50; ++p) {
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p) {
         const auto v = Nombres::valeur(texte(serie, p));
         if (!v)
             continue;
@@ -187,7 +187,7 @@ void CalculsNotes::sortieFocus(const FeuilleNotes::Position &quitte)
 
 void CalculsNotes::entreeFocus(const FeuilleNotes::Position &entre)
 {
-    if ((entre.controle == C::Notes && entre.index % 50 == 0) || (entre.controle == C::BonusMalus && entre.index == 0))
+    if ((entre.controle == C::Notes && FeuilleNotes::eleveDeNote(entre.index) == 0) || (entre.controle == C::BonusMalus && entre.index == 0))
         emit m_feuille.hautDeFeuilleDemande();
 }
 
@@ -201,7 +201,7 @@ void CalculsNotes::QuitteNote(int i)
 {
     if (i < 0 || i > 499)
         return;
-    const int k = i / 50 + 1, p = i % 50, t = TrimestreCourant;
+    const int k = FeuilleNotes::devoirDeNote(i), p = FeuilleNotes::eleveDeNote(i), t = TrimestreCourant;
     if (Nombres::valeurEnTete(texte(C::Notes, i)) > 999.0) {
         boites().message(QStringLiteral("Quabrelis ne vous permet pas d'avoir des notes supérieures à 999"), Dialogues::OK,
                          Dialogues::SansIcone, QStringLiteral("Quabrelis  - Note trop élevée"));
@@ -209,7 +209,7 @@ void CalculsNotes::QuitteNote(int i)
         return;
     }
     if (trimestreMontre()) {
-        ControleNoteMaximale((t - 1) * 10 + (k - 1), i);
+        ControleNoteMaximale(int(IndiceMaximum(t, k)), i);
         if (NoteRefusee == -1) {
             NoteRefusee = 0;
             return;
@@ -229,7 +229,7 @@ void CalculsNotes::QuitteNote(int i)
         return;
     }
     if (const auto v = simple(brut); v && trimestreMontre())
-        NoteSur((t - 1) * 10 + (k - 1), i, *v, Remarque(t, k));
+        NoteSur(int(IndiceMaximum(t, k)), i, *v, Remarque(t, k));
     VerifieColonneDevoir(k, i);
     const QString apres = texte(C::Notes, i);
     if (const auto v = Nombres::valeur(apres)) {
@@ -258,7 +258,7 @@ void CalculsNotes::ControleNoteMaximale(int indexMaximum, int box)
 void CalculsNotes::VerifieColonneDevoir(int k, int box)
 {
     bool trouve = false;
-    for (int q = 0; q < 50 && !trouve; ++q)
+    for (int q = 0; q < FeuilleNotes::LignesEleves && !trouve; ++q)
         trouve = Nombres::estNumerique(texte(C::Notes, FeuilleNotes::indexNote(k, q)));
     const bool legendeNumerique = Nombres::estNumerique(texte(C::Coefficients, k));
     if (trouve && !legendeNumerique) {
@@ -275,7 +275,7 @@ void CalculsNotes::CalculeMoyenneTrimestre(int p)
     float s = 0.0f, w = 0.0f;
     bool uneNote = false;
     const bool sur20 = m_feuille.option1();
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= FeuilleNotes::NombreDevoirs; ++j) {
         const auto v = simple(texte(C::Notes, FeuilleNotes::indexNote(j, p)));
         if (!v)
             continue;
@@ -308,8 +308,8 @@ void CalculsNotes::CalculeBilanDevoir(int k)
     const int t = TrimestreCourant;
     float somme = 0.0f, meilleure = 0.0f, moinsBonne = 5550.0f;
     int n = 0, auMoinsMoitie = 0;
-    const float moitie = trimestreMontre() ? NoteMaximaleDevoir[size_t((t - 1) * 10 + (k - 1))] / 2.0f : 0.0f;
-    for (int q = 0; q < 50; ++q) {
+    const float moitie = trimestreMontre() ? NoteMaximaleDevoir[IndiceMaximum(t, k)] / 2.0f : 0.0f;
+    for (int q = 0; q < FeuilleNotes::LignesEleves; ++q) {
         const auto v = simple(texte(C::Notes, FeuilleNotes::indexNote(k, q)));
         if (!v)
             continue;
@@ -322,8 +322,8 @@ void CalculsNotes::CalculeBilanDevoir(int k)
         if (trimestreMontre() && *v >= moitie)
             ++auMoinsMoitie;
     }
-    m_feuille.fixeTexte(C::NombreDeMoyenne, k + 3, QString::number(auMoinsMoitie));
-    const int base = 15 + 3 * (k - 1);
+    m_feuille.fixeTexte(C::NombreDeMoyenne, FeuilleNotes::PlaceCompteDevoir(k), QString::number(auMoinsMoitie));
+    const int base = FeuilleNotes::PlaceBilanDevoir(k);
     // Empty only without a mark: a column of real zeros shows 0,00.
     if (n == 0) {
         for (int j = 0; j < 3; ++j)
@@ -407,7 +407,7 @@ bool CalculsNotes::RectifieNoteSur(int indexnote)
         bool refuse = false;
         if (trimestreMontre()) {
             const int k = indexnote - (t - 1) * 10 + 1;
-            for (int q = 0; q < 50 && !refuse; ++q) {
+            for (int q = 0; q < FeuilleNotes::LignesEleves && !refuse; ++q) {
                 const auto note = Nombres::valeur(texte(C::Notes, FeuilleNotes::indexNote(k, q)));
                 refuse = note && *note > *v;
             }
@@ -431,11 +431,11 @@ void CalculsNotes::EffaceDevoirVide(int box)
 {
     if (box < 0 || box > 499)
         return;
-    const int k = box / 50 + 1;
+    const int k = FeuilleNotes::devoirDeNote(box);
     for (int j = 0; j < 3; ++j)
-        m_feuille.fixeTexte(C::BilanTrimestre, 15 + 3 * (k - 1) + j, QString());
+        m_feuille.fixeTexte(C::BilanTrimestre, FeuilleNotes::PlaceBilanDevoir(k) + j, QString());
     if (trimestreMontre())
-        NoteMaximaleDevoir[size_t((TrimestreCourant - 1) * 10 + (k - 1))] = 0.0f;
+        NoteMaximaleDevoir[IndiceMaximum(TrimestreCourant, k)] = 0.0f;
     AjustementOptfrmCoefficient();
 }
 
@@ -443,7 +443,7 @@ namespace {
 // Neither 0 nor exactly 20.
 bool impair(float m) { return m != 0.0f && m != 20.0f; }
 bool impairPositif(float m) { return m > 0.0f && m != 20.0f; }
-float maximum(int k) { return NoteMaximaleDevoir[size_t((TrimestreCourant - 1) * 10 + (k - 1))]; }
+float maximum(int k) { return NoteMaximaleDevoir[IndiceMaximum(TrimestreCourant, k)]; }
 } // namespace
 
 void CalculsNotes::choisitModeOptions(bool tousSur20)
@@ -464,7 +464,7 @@ struct MaximaImpairs {
 MaximaImpairs maximaImpairs()
 {
     MaximaImpairs r;
-    for (int j = 1; j <= 10; ++j) {
+    for (int j = 1; j <= FeuilleNotes::NombreDevoirs; ++j) {
         r.un = r.un || impair(maximum(j));
         r.unPositif = r.unPositif || impairPositif(maximum(j));
     }
@@ -491,7 +491,7 @@ void CalculsNotes::AjustementOptfrmCoefficient()
         return;
     }
     bool tous20ouMoins = true;
-    for (int j = 1; j <= 10; ++j)
+    for (int j = 1; j <= FeuilleNotes::NombreDevoirs; ++j)
         tous20ouMoins = tous20ouMoins && (maximum(j) == 20.0f || !(maximum(j) > 0.0f));
     m_feuille.fixeOption1(tous20ouMoins);
 }
@@ -502,7 +502,7 @@ void CalculsNotes::AjustementCoefficients()
         return;
     const int t = TrimestreCourant;
     auto texteCoef = [](float x) { return Nombres::formate(x, "0.00"); };
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k) {
         const bool numerique = Nombres::estNumerique(texte(C::Coefficients, k));
         const float m = maximum(k);
         if (impairPositif(m) && !numerique) {
@@ -516,7 +516,7 @@ void CalculsNotes::AjustementCoefficients()
         } else if (numerique && !maximaImpairs().un) {
             choisitModeOptions(true);
         } else if (numerique) {
-            for (int j = 1; j <= 10; ++j) {
+            for (int j = 1; j <= FeuilleNotes::NombreDevoirs; ++j) {
                 if (!Nombres::estNumerique(texte(C::Coefficients, j)))
                     continue;
                 const float mj = maximum(j);
@@ -553,7 +553,7 @@ void CalculsNotes::QuitteBonusMalus(int p)
         // The average the bonus would go on, without the pupil's rounding.
         float num = 0.0f, den = 0.0f;
         const bool sur20 = m_feuille.option1();
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
             if (const auto v = simple(texte(C::Notes, FeuilleNotes::indexNote(k, p)))) {
                 const float c = poids(k);
                 num = ajoute(num, sur20 ? double(*v) * double(c) : double(*v));
@@ -594,30 +594,30 @@ void CalculsNotes::TotalBonusMalus()
 {
     float total = 0.0f;
     bool un = false;
-    for (int q = 0; q < 50; ++q)
+    for (int q = 0; q < FeuilleNotes::LignesEleves; ++q)
         if (const auto v = simple(texte(C::BonusMalus, q))) {
             total = ajoute(total, *v);
             un = true;
         }
-    m_feuille.fixeTexte(C::Dates, 110, un ? Nombres::texteCourt(total) : QString());
+    m_feuille.fixeTexte(C::Dates, FeuilleNotes::BoiteTotalBonusMalus, un ? Nombres::texteCourt(total) : QString());
 }
 
 void CalculsNotes::RecalculeTout()
 {
     ++m_differe;
-    for (int p = 0; p < 50; ++p)
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p)
         CalculeMoyenneTrimestre(p);
     --m_differe;
     for (int t = 1; t <= 3; ++t)
         if (m_serieAFaire[t]) {
             m_serieAFaire[t] = false;
-            statistiquesSerie(FeuilleNotes::moyenneTrimestre(t), 3 * t + 3, t, t != 1);
+            statistiquesSerie(FeuilleNotes::moyenneTrimestre(t), FeuilleNotes::PlaceBilanMoyennes(t), FeuilleNotes::PlaceCompteMoyennes(t), t != 1);
         }
     if (m_serieAFaire[0]) {
         m_serieAFaire[0] = false;
-        statistiquesSerie(C::MoyenneAnnuelle, 3, 0, false);
+        statistiquesSerie(C::MoyenneAnnuelle, FeuilleNotes::PlaceBilanMoyennes(0), FeuilleNotes::PlaceCompteMoyennes(0), false);
     }
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
         CalculeBilanDevoir(k);
     TotalBonusMalus();
 }
@@ -662,7 +662,7 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
                 va(C::BonusMalus, i - 450);
             return true;
         case Qt::Key_Left:
-            if (i < 50)
+            if (i < FeuilleNotes::LignesEleves)
                 return false;
             FeuilleModifiee = true;
             if (!f.curseurAuDebut)
@@ -739,10 +739,10 @@ CalculsNotes::PreparationCoefficient CalculsNotes::AppelleFeuilleCoef(int index)
     DevoirCoefficientEdite = k;
     r.titre = QStringLiteral("Coefficient du ") + Ordinal(k) + QStringLiteral(" devoir");
     if (trimestreMontre()) {
-        const float m = NoteMaximaleDevoir[size_t((t - 1) * 10 + (k - 1))];
+        const float m = NoteMaximaleDevoir[IndiceMaximum(t, k)];
         if (m != 0.0f) {
             r.lblDevoirSur = Nombres::texteCourt(m);
-            IndexNoteMaximaleEditee = (t - 1) * 10 + (k - 1);
+            IndexNoteMaximaleEditee = int(IndiceMaximum(t, k));
         }
     }
     if (const auto c = simple(texte(C::Coefficients, k))) {
@@ -783,7 +783,7 @@ std::optional<QString> CalculsNotes::AideNote(int x, bool aideActive) const
 {
     if (!aideActive)
         return QString();
-    const int k = x / 50 + 1, p = x % 50, t = TrimestreCourant;
+    const int k = FeuilleNotes::devoirDeNote(x), p = FeuilleNotes::eleveDeNote(x), t = TrimestreCourant;
     const QString &s = texte(C::NomEleve, p), &f = texte(C::PrenomEleve, p), &m = texte(C::Notes, x);
     const QString o = Ordinal(k);
     const bool sansNom = s.isEmpty() || s == QStringLiteral("Elève") || s == QStringLiteral("ELÈVE");
@@ -796,7 +796,7 @@ std::optional<QString> CalculsNotes::AideNote(int x, bool aideActive) const
         return QStringLiteral("Vous pouvez noter ici la note du ") + o + QStringLiteral(" devoir de ") + s + u' ' + f;
     if (note && nomme && enService && trimestreMontre())
         return s + u' ' + f + QStringLiteral(" a obtenu ") + Nombres::formate(*note, "##0.##") + u'/' +
-               Nombres::texteCourt(NoteMaximaleDevoir[size_t((t - 1) * 10 + k - 1)]) + QStringLiteral(" au ") + o +
+               Nombres::texteCourt(NoteMaximaleDevoir[IndiceMaximum(t, k)]) + QStringLiteral(" au ") + o +
                QStringLiteral(" devoir");
     if (!note && nomme && enService)
         return s + u' ' + f + QStringLiteral(" était absent(e) au ") + o + QStringLiteral(" devoir");

@@ -90,7 +90,7 @@ void FeuilleNotes::initialiseTextes()
     for (int i = 0; i < 6; ++i)
         met(C::LibelleDates, i, dates[i]);
     met(C::Coefficients, 0, "Coef.");
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= NombreDevoirs; ++k)
         m_textes[size_t(C::Coefficients)][k] = QStringLiteral("Coef.%1").arg(k);
     met(C::Coefficients, 11, "B./M.");
     for (int k = 1; k <= 9; ++k)
@@ -137,14 +137,14 @@ void FeuilleNotes::apresChangement(Controle c, int i)
         break;
     case C::Notes:
         if (trimestreMontre)
-            m_grille.fixeTexte(MSGrille::ligneEleve(i % 50), MSGrille::colonneNote(t, i / 50 + 1), v);
+            m_grille.fixeTexte(MSGrille::ligneEleve(eleveDeNote(i)), MSGrille::colonneNote(t, devoirDeNote(i)), v);
         break;
     case C::BonusMalus:
         if (trimestreMontre)
             m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneBonusMalus(t), v);
         break;
     case C::Appreciations:
-        if (trimestreMontre && i < 50)
+        if (trimestreMontre && i < LignesEleves)
             m_grille.fixeTexte(MSGrille::ligneEleve(i), MSGrille::colonneAppreciation(t), v);
         break;
     case C::MoyenneTrimestre1:
@@ -213,7 +213,7 @@ void FeuilleNotes::sortieFocus(const Position &quitte)
         EffaceSurlignage(quitte.index);
         break;
     case C::Appreciations:
-        if (quitte.index < 50)
+        if (quitte.index < LignesEleves)
             EffaceSurlignage(quitte.index);
         break;
     default:
@@ -230,10 +230,10 @@ void FeuilleNotes::entreeFocus(const Position &entre)
     case C::PrenomEleve:
     case C::BonusMalus:
     case C::Notes:
-        SurligneLigne(entre.index % 50);
+        SurligneLigne(eleveDeNote(entre.index));
         break;
     case C::Appreciations:
-        if (entre.index < 50)
+        if (entre.index < LignesEleves)
             SurligneLigne(entre.index);
         break;
     default:
@@ -257,7 +257,7 @@ void FeuilleNotes::AfficheTrimestreCourant()
 
 void FeuilleNotes::SurligneLigne(int p)
 {
-    if (p < 0 || p > 49)
+    if (p < 0 || p > DernierEleve)
         return;
     quint32 fond;
     switch (m_couleurEntete) {
@@ -281,7 +281,7 @@ void FeuilleNotes::SurligneLigne(int p)
 
 void FeuilleNotes::EffaceSurlignage(int p)
 {
-    if (p < 0 || p > 49)
+    if (p < 0 || p > DernierEleve)
         return;
     m_surlignage[size_t(p)] = 0;
     m_trimestresSurlignes[size_t(p)] = 0;
@@ -407,7 +407,7 @@ void FeuilleNotes::ChargeGrille()
         for (int c = 0; c < MSGrille::NombreColonnes; ++c)
             m_grille.fixeTexte(r, c, slot(EmplacementsClasse::celluleEleve(r, c)).enTexte());
     for (int u = 1; u <= 3; ++u)
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= NombreDevoirs; ++k)
             m_grille.fixeTexte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(u, k),
                                slot(EmplacementsClasse::moyenneDevoir(u, k)).enTexte());
 }
@@ -462,13 +462,13 @@ void FeuilleNotes::ChargeClasse()
     }
     fixeTexte(C::Trimestre, 2, slot(anneeScolaire()).enTexte());
     fixeOption1(slot(modeNotation(t)).enBooleen());
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= NombreDevoirs; ++k) {
         const QString coef = slot(coefficient(t, k)).enTexte();
         fixeTexte(C::Coefficients, k, coef.isEmpty() ? QStringLiteral("Coef.%1").arg(k) : coef);
     }
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= NombreDevoirs; ++k)
         for (int u = 1; u <= 3; ++u)
-            NoteMaximaleDevoir[size_t((u - 1) * 10 + k - 1)] = slot(noteMaximale(u, k)).enSimple();
+            NoteMaximaleDevoir[IndiceMaximum(u, k)] = slot(noteMaximale(u, k)).enSimple();
     for (int p = 1; p <= 50; ++p) {
         fixeTexte(C::NomEleve, p - 1, slot(celluleEleve(p, 0)).enTexte());
         fixeTexte(C::PrenomEleve, p - 1, slot(celluleEleve(p, 1)).enTexte());
@@ -481,10 +481,10 @@ void FeuilleNotes::ChargeClasse()
         for (int u = 1; u <= t; ++u)
             fixeTexte(moyenneTrimestre(u), p - 1, slot(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u))).enTexte());
         fixeTexte(C::BonusMalus, p - 1, slot(celluleEleve(p, MSGrille::colonneBonusMalus(t))).enTexte());
-        for (int k = 1; k <= 10; ++k)
+        for (int k = 1; k <= NombreDevoirs; ++k)
             fixeTexte(C::Notes, indexNote(k, p - 1), slot(celluleEleve(p, MSGrille::colonneNote(t, k))).enTexte());
     }
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= NombreDevoirs; ++k) {
         const QString titre = slot(titreDevoir(t, k)).enTexte();
         fixeTexte(C::Dates, k - 1, titre.isEmpty() ? QStringLiteral("Dev.%1").arg(k) : titre);
         fixeTexte(C::Dates, 14 + k, slot(dateDevoir(t, k)).enTexte());
@@ -515,7 +515,7 @@ bool FeuilleNotes::eleveNomme(const QString &nom)
 int FeuilleNotes::NombreEleves() const
 {
     int n = 0;
-    for (int p = 0; p < 50; ++p)
+    for (int p = 0; p < LignesEleves; ++p)
         if (eleveNomme(texte(C::NomEleve, p)))
             ++n;
     return n;
@@ -553,11 +553,11 @@ void FeuilleNotes::EcritDansTampon(const QString &nom)
     met(EmplacementsClasse::couleurEntete(t), ValeurStockee::entier(OptionsApparence(1, t)));
     for (int u = 1; u <= 3; ++u)
         met(dureeApparence(u), ValeurStockee::entier(OptionsApparence(3, u)));
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= NombreDevoirs; ++k) {
         met(coefficient(t, k), texteDe(texte(C::Coefficients, k)));
-        met(noteMaximale(t, k), ValeurStockee::simple(NoteMaximaleDevoir[size_t((t - 1) * 10 + k - 1)]));
+        met(noteMaximale(t, k), ValeurStockee::simple(NoteMaximaleDevoir[IndiceMaximum(t, k)]));
     }
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= NombreDevoirs; ++k) {
         met(titreDevoir(t, k), texteDe(texte(C::Dates, k - 1)));
         met(dateDevoir(t, k), texteDe(texte(C::Dates, 14 + k)));
     }
@@ -578,7 +578,7 @@ void FeuilleNotes::EcritDansTampon(const QString &nom)
     for (int p = 1; p <= 50; ++p)
         for (int c = 5; c <= 60; ++c)
             met(celluleEleve(p, c), texteDe(m_grille.texte(p, c)));
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= NombreDevoirs; ++k)
         met(moyenneDevoir(t, k), texteDe(m_grille.texte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(t, k))));
     for (int j = 1; j <= 4; ++j)
         met(appreciationClasse(t, j), texteDe(texte(C::Appreciations, 49 + j)));

@@ -44,7 +44,27 @@ public:
     static constexpr int NombreControles = int(Controle::Titre) + 1;
     static int taille(Controle c);
     static Controle moyenneTrimestre(int t) { return Controle(int(Controle::MoyenneTrimestre1) + t - 1); }
-    static int indexNote(int k, int p) { return (k - 1) * 50 + p; }
+
+    // The sheet's sizes: a row for each pupil, a column of mark boxes for each assignment.
+    static constexpr int LignesEleves = 50;
+    static constexpr int DernierEleve = LignesEleves - 1;
+    static constexpr int NombreDevoirs = 10;
+    static constexpr int NombreNotes = LignesEleves * NombreDevoirs;
+    static constexpr int indexNote(int k, int p) { return (k - 1) * LignesEleves + p; }
+    static constexpr int devoirDeNote(int i) { return i / LignesEleves + 1; } // k, 1..10
+    static constexpr int eleveDeNote(int i) { return i % LignesEleves; }     // p, 0..49
+    // txtDates: the titles, the dates, and the two boxes over the bonus/malus column.
+    static constexpr int indexTitre(int k) { return k - 1; }
+    static constexpr int indexDate(int k) { return 14 + k; }
+    static constexpr int BoiteTotalBonusMalus = 110; // the term's bonus/malus total, kept hidden
+    static constexpr int BoiteSousTotalBonusMalus = 120;
+    // lblBilanTrimestre: three figures (class average, best, worst) for each series, after the
+    // three row titles; the series are the year (0), the terms (1..3) and the assignments.
+    static constexpr int PlaceBilanMoyennes(int serie) { return 3 * serie + 3; }
+    static constexpr int PlaceBilanDevoir(int k) { return 15 + 3 * (k - 1); }
+    // lblNombreDeMoyenne: how many reach 10 (year 0, terms 1..3) or half the maximum (k + 3).
+    static constexpr int PlaceCompteMoyennes(int serie) { return serie; }
+    static constexpr int PlaceCompteDevoir(int k) { return k + 3; }
 
     inline static const QString TitreSansFichier = QStringLiteral("Feuille de notes");
 

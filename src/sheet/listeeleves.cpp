@@ -268,7 +268,7 @@ void ListeEleves::pose(int i, const LigneFeuille &l)
 void ListeEleves::RangeOrdreAlphabetique(int ligne)
 {
     int r = ligne;
-    if (r < 0 || r > 49)
+    if (r < 0 || r > FeuilleNotes::DernierEleve)
         return;
     // 1. A row emptied inside the list: the rows below close up.
     if (r < 49 && nomsBlancs(r) && aucunNomBlanc(r + 1)) {
@@ -354,7 +354,7 @@ void ListeEleves::ConfirmeEffacementEleve(int p)
         if (Plateforme::dialogues().message(question, Dialogues::OuiNon, Dialogues::SansIcone, titre) == Dialogues::Oui) {
             for (int t = 1; t <= 3; ++t)
                 m_feuille.fixeTexte(FeuilleNotes::moyenneTrimestre(t), p, QString());
-            for (int k = 1; k <= 10; ++k)
+            for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
                 m_feuille.fixeTexte(C::Notes, FeuilleNotes::indexNote(k, p), QString());
             m_feuille.fixeTexte(C::Appreciations, p, QString());
             m_feuille.fixeTexte(C::BonusMalus, p, QString());
@@ -470,7 +470,7 @@ bool ListeEleves::toucheAppreciation(int i, int cle, int code)
         return true;
     if (code < 0)
         return false;
-    if (i < 50 || i == 53) {
+    if (i < FeuilleNotes::LignesEleves || i == 53) {
         if (l > (i == 53 ? LimiteLigneClasse4 : LimiteAppreciationEleve)) {
             Plateforme::dialogues().bip();
             return refuseALaLimite(code);

@@ -1,4 +1,5 @@
 #include "shell/importliste.h"
+#include "common/fichiers.h"
 #include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
 #include "platform/tabledbase.h"
@@ -39,14 +40,6 @@ void previent(const QString &texte)
     boites().message(texte, Dialogues::OK, Dialogues::SansIcone);
 }
 
-bool litFichier(const QString &chemin, QByteArray &octets)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    octets = f.readAll();
-    return true;
-}
 
 QString cle(const MSGrille &g, int ligne)
 {
@@ -134,7 +127,7 @@ std::vector<EleveImporte> eleves13(const TamponClasse &tampon)
 
 int premiereLigneLibre(const FeuilleNotes &feuille)
 {
-    for (int r = 0; r < 50; ++r)
+    for (int r = 0; r < FeuilleNotes::LignesEleves; ++r)
         if (feuille.texte(C::NomEleve, r).isEmpty() && feuille.texte(C::PrenomEleve, r).isEmpty())
             return r;
     return 50;
@@ -145,7 +138,7 @@ void importe(FeuilleNotes &feuille, const std::vector<EleveImporte> &eleves)
     const int libre = premiereLigneLibre(feuille);
     for (size_t p = 0; p < eleves.size(); ++p) {
         const int r = libre + int(p);
-        if (r > 49 || !feuille.texte(C::NomEleve, r).isEmpty() || !feuille.texte(C::PrenomEleve, r).isEmpty())
+        if (r > FeuilleNotes::DernierEleve || !feuille.texte(C::NomEleve, r).isEmpty() || !feuille.texte(C::PrenomEleve, r).isEmpty())
             continue;
         const EleveImporte &e = eleves[p];
         feuille.fixeTexte(C::NomEleve, r, e.nom);
@@ -179,14 +172,14 @@ void rechargeFeuille(FeuilleNotes &feuille)
     // From a copy: the change processing of a box may write other cells of its row.
     const int t = modQuabrelis3::TrimestreCourant;
     std::vector<MSGrille::Ligne> lignes;
-    for (int r = 0; r < 50; ++r)
+    for (int r = 0; r < FeuilleNotes::LignesEleves; ++r)
         lignes.push_back(feuille.grille().ligne(MSGrille::ligneEleve(r)));
-    for (int r = 0; r < 50; ++r) {
+    for (int r = 0; r < FeuilleNotes::LignesEleves; ++r) {
         const MSGrille::Ligne &l = lignes[size_t(r)];
         feuille.fixeTexte(C::NomEleve, r, l[MSGrille::colonneNom()]);
         feuille.fixeTexte(C::PrenomEleve, r, l[MSGrille::colonnePrenom()]);
         if (t >= 1 && t <= 3) {
-            for (int k = 1; k <= 10; ++k)
+            for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
                 feuille.fixeTexte(C::Notes, FeuilleNotes::indexNote(k, r), l[size_t(MSGrille::colonneNote(t, k))]);
             feuille.fixeTexte(C::BonusMalus, r, l[size_t(MSGrille::colonneBonusMalus(t))]);
             feuille.fixeTexte(C::Appreciations, r, l[size_t(MSGrille::colonneAppreciation(t))]);
@@ -212,7 +205,8 @@ void depuisFichierQuabrelis(FeuilleNotes &feuille, bool ancien)
     QByteArray octets;
     Lecture lecture = Lecture::Illisible;
     std::vector<EleveImporte> eleves;
-    if (litFichier(chemin, octets)) {
+    // Both imports recognise a class file of 1.3 and later, the larger of the two layouts.
+    if (LectureBornee(chemin, FichierClasse::TailleMaximale, octets)) {
         if (ancien) {
             auto table = std::make_unique<TableAncienne>();
             if ((lecture = litAncienne(octets, *table)) == Lecture::Lue)
@@ -254,7 +248,7 @@ void depuisGep(FeuilleNotes &feuille)
     const QString dossier = choisi.isDir() ? choisi.absoluteFilePath() : choisi.absolutePath();
     TableDBase table;
     bool lue = table.ouvre(dossier, TableGep);
-    for (int r = 0; lue && r < 50 && !table.fin(); ++r, table.suivant()) {
+    for (int r = 0; lue && r < FeuilleNotes::LignesEleves && !table.fin(); ++r, table.suivant()) {
         const auto nom = table.texte(1);
         const auto prenom = table.texte(2);
         lue = nom && prenom;

@@ -325,7 +325,7 @@ void ChangeTrimestre(int trim, DepuisLe origine)
     if (!PretPourRechargement(image, resteModifiee))
         return;
     // The toolbar empties every term's averages; the menu keeps the first term's shown.
-    for (int p = 0; p < 50; ++p)
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p)
         for (int t = barre ? 1 : 2; t <= 3; ++t)
             g_feuille->fixeTexte(FeuilleNotes::moyenneTrimestre(t), p, QString());
     for (int i = 9; i <= 44; ++i)

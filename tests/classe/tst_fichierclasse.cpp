@@ -129,25 +129,29 @@ void TestFichierClasse::octetsEnTrop()
 void TestFichierClasse::fichierRefuse_data()
 {
     QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("pourquoi");
     const QByteArray o = FichierClasse::encode(classeComplete());
     const qsizetype partie1 = o.size() - kTailleParties23;
-    QTest::newRow("vide") << QByteArray();
-    QTest::newRow("coupé dans la partie 1") << o.left(partie1 / 2);
-    QTest::newRow("coupé après la partie 1") << o.left(partie1);
-    QTest::newRow("coupé dans la partie 2") << o.left(partie1 + 450);
-    QTest::newRow("un octet de moins") << o.left(o.size() - 1);
+    const QString coupe = QStringLiteral("le fichier s'arrête à l'octet %1");
+    QTest::newRow("vide") << QByteArray() << QStringLiteral("le fichier s'arrête à l'octet 0, avant la fin de ses valeurs");
+    QTest::newRow("coupé dans la partie 1") << o.left(partie1 / 2) << coupe.arg(partie1 / 2);
+    QTest::newRow("coupé après la partie 1") << o.left(partie1) << coupe.arg(partie1);
+    QTest::newRow("coupé dans la partie 2") << o.left(partie1 + 450) << coupe.arg(partie1 + 450);
+    QTest::newRow("un octet de moins") << o.left(o.size() - 1) << coupe.arg(o.size() - 1);
     QByteArray tagFaux = o;
     tagFaux[29] = 5; // the tag of slot (0, 1)
-    QTest::newRow("tag inconnu") << tagFaux;
+    QTest::newRow("tag inconnu") << tagFaux << QStringLiteral("une valeur de type inconnu (5) à l'octet 29");
     QByteArray texteLong = FichierClasse::encode(classeMinimale());
     texteLong.truncate(29);
     texteLong += QByteArray::fromHex("0800FF7F") + "court";
-    QTest::newRow("texte plus long que le fichier") << texteLong;
+    QTest::newRow("texte plus long que le fichier")
+        << texteLong << QStringLiteral("le texte de 32767 octets commencé à l'octet 29 dépasse la fin du fichier");
+    const QString marque = QStringLiteral("il ne commence pas par la marque d'un fichier Quabrelis 1.3 ou suivant");
     DonneesFichierClasse sansMarqueur = classeComplete();
     sansMarqueur.tampon(0, 0) = ValeurStockee::texte(QStringLiteral("AncienType"));
-    QTest::newRow("sans marqueur") << FichierClasse::encode(sansMarqueur);
+    QTest::newRow("sans marqueur") << FichierClasse::encode(sansMarqueur) << marque;
     sansMarqueur.tampon(0, 0) = ValeurStockee();
-    QTest::newRow("marqueur vide") << FichierClasse::encode(sansMarqueur);
+    QTest::newRow("marqueur vide") << FichierClasse::encode(sansMarqueur) << marque;
 }
 
 void TestFichierClasse::fichierRefuse()
@@ -158,7 +162,10 @@ void TestFichierClasse::fichierRefuse()
     donnees->tampon(5, 5) = ValeurStockee::entier(42);
     donnees->arrondis(0, 1) = -1;
     const auto avant = std::make_unique<DonneesFichierClasse>(*donnees);
-    QVERIFY(!FichierClasse::decode(octets, *donnees));
+    QFETCH(QString, pourquoi);
+    QString erreur;
+    QVERIFY(!FichierClasse::decode(octets, *donnees, &erreur));
+    QVERIFY2(erreur.startsWith(pourquoi), qPrintable(erreur)); // the reader says why
     QVERIFY(donnees->tampon == avant->tampon);
     QVERIFY(donnees->arrondis == avant->arrondis);
     QCOMPARE(donnees->verrous, avant->verrous);

@@ -101,6 +101,7 @@ void TestDialogues::twipsEtCouleurs()
     QCOMPARE(Affichage::couleur(CouleursVB::couleurStandard(12)), QColor(Qt::red));
     QCOMPARE(Affichage::couleur(CouleursVB::couleurStandard(9)), QColor(Qt::blue));
     QCOMPARE(Affichage::couleur(CouleursVB::FaceBouton), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(Affichage::couleur(CouleursVB::TexteFenetre), QApplication::palette().color(QPalette::WindowText));
 }
 
 void TestDialogues::validateurRefuseCeQuiNeSeStockePas()

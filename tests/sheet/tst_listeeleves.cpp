@@ -165,6 +165,13 @@ void TestListeEleves::chargeClasseComplete()
     Tampon() = classeComplete().tampon;
     ChargementDepuisFichier = true;
     f().ChargeClasse();
+    // Every pupil of the file on its row, and nothing counted as a change.
+    for (int p = 0; p < 50; ++p) {
+        QCOMPARE(f().texte(C::NomEleve, p), Tampon()(13, p + 1).enTexte());
+        QCOMPARE(f().texte(C::PrenomEleve, p), Tampon()(14, p + 1).enTexte());
+    }
+    QVERIFY(!f().texte(C::NomEleve, 49).isEmpty());
+    QVERIFY(!FeuilleModifiee);
 }
 
 void TestListeEleves::rangeOrdre_data()

@@ -1,5 +1,7 @@
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
+#include "help/ui/frmaides.h"
+#include "help/ui/frmapropos.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
@@ -61,6 +63,8 @@ private slots:
     void flecheImpression();
     void nouvelleClasseEtBoutonsDeTrimestre();
     void menusDeLaFeuille();
+    void aideEtAPropos_data();
+    void aideEtAPropos();
     void ouvrirAvecChoixDuTrimestre_data();
     void ouvrirAvecChoixDuTrimestre();
     void quitterSansRienDemander();
@@ -344,6 +348,54 @@ void TestFenetrePrincipale::menusDeLaFeuille()
     QVERIFY(FermerClasse());
     QCOMPARE(nomsDesMenus(), propres);
     QVERIFY(m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->isVisible());
+}
+
+void TestFenetrePrincipale::aideEtAPropos_data()
+{
+    QTest::addColumn<bool>("classe"); // the sheet's "&?" menu stands in the bar while a class is open
+    QTest::addColumn<QString>("aide");
+    QTest::addColumn<QString>("apropos");
+    QTest::newRow("fenetre principale") << false << "mnumdiAide" << "mnumdiApropos";
+    QTest::newRow("feuille") << true << "mnuAide" << "mnuApropos";
+}
+
+// "Aide" shows the help window, modeless, with the pointer back; "A propos" the about box, modal.
+void TestFenetrePrincipale::aideEtAPropos()
+{
+    QFETCH(bool, classe);
+    QFETCH(QString, aide);
+    QFETCH(QString, apropos);
+    fenetre();
+    if (classe)
+        QVERIFY(CommandeNouvelleClasse());
+    auto action = [this](const QString &nom) {
+        for (QAction *menu : m_fenetre->menuBar()->actions())
+            if (menu->menu())
+                for (QAction *a : menu->menu()->actions())
+                    if (a->objectName() == nom)
+                        return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    QVERIFY(action(aide) && action(apropos));
+
+    action(aide)->trigger();
+    QPointer<frmAides> aides = frmAides::instance();
+    QVERIFY(aides);
+    QVERIFY(aides->isVisible());
+    QCOMPARE(aides->window()->parentWidget(), m_fenetre);
+    QVERIFY(!m_script.occupe());
+
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        auto *boite = qobject_cast<frmApropos *>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        titre = boite->windowTitle();
+        boite->cmdAproposAnnuler()->click();
+    });
+    action(apropos)->trigger();
+    QCOMPARE(titre, QStringLiteral("Quabrelis Version 1.4"));
+    QVERIFY(!QApplication::activeModalWidget());
+    delete aides;
 }
 
 void TestFenetrePrincipale::ouvrirAvecChoixDuTrimestre_data()

@@ -28,6 +28,8 @@ QColor couleur(quint32 c)
         return QGuiApplication::palette().color(QPalette::Base);
     if (c == CouleursVB::FaceBouton)
         return QGuiApplication::palette().color(QPalette::Button);
+    if (c == CouleursVB::TexteFenetre)
+        return QGuiApplication::palette().color(QPalette::WindowText);
     return QColor(CouleursVB::rouge(c), CouleursVB::vert(c), CouleursVB::bleu(c));
 }
 

@@ -6,6 +6,8 @@
 #include "platform/dialogues.h"
 #include "platform/ui/validateurcp1252.h"
 #include "sheet/calculsnotes.h"
+#include "help/ui/apropos.h"
+#include "help/ui/frmaides.h"
 #include "printing/commandesimpression.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
@@ -259,14 +261,14 @@ void frmNotes::creeCadres()
 // Tab order follows creation: the names row by row, then the grade columns one after the other.
 void frmNotes::creeLignes()
 {
-    for (int p = 0; p < 50; ++p) {
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p) {
         const int haut = 720 + PasLigne * p;
         creeBoite(C::NomEleve, p, m_nomPrenom, 0, haut, 1450, 240);
         creeBoite(C::PrenomEleve, p, m_nomPrenom, 1470, haut, 1350, 240);
     }
     for (int i = 0; i < 500; ++i)
-        creeBoite(C::Notes, i, m_notesAppreciations, 10 + PasColonne * (i / 50), 600 + PasLigne * (i % 50), 570, 240);
-    for (int p = 0; p < 50; ++p) {
+        creeBoite(C::Notes, i, m_notesAppreciations, 10 + PasColonne * (i / 50), 600 + PasLigne * (FeuilleNotes::eleveDeNote(i)), 570, 240);
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p) {
         const int haut = 720 + PasLigne * p;
         creeLibelle(C::MoyenneAnnuelle, p, m_nomPrenom, 2850, haut, 495, 240, FondMoyenne);
         for (int t = 1; t <= 3; ++t)
@@ -326,7 +328,7 @@ void frmNotes::creeBandes()
 
     // Right band: headings of the grade, bonus/malus and appreciation columns.
     creeLibelle(C::Etiquette, 2, m_frame1, 0, 740, 34815, 255);
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k) {
         const int gauche = PasColonne * (k - 1);
         creeLibelle(C::Coefficients, k, m_frame1, gauche, 1015, k == 3 || k == 4 ? 690 : 600, 285, Gris)
             ->setCursor(Qt::PointingHandCursor);
@@ -335,10 +337,10 @@ void frmNotes::creeBandes()
     }
     creeLibelle(C::Coefficients, 11, m_frame1, 5850, 1015, 465, 285);
     // The term's total of bonus and malus: kept for the printouts, never shown.
-    BoiteFeuille *total = creeBoite(C::Dates, 110, m_frame1, 5850, 1285, 460, 285);
+    BoiteFeuille *total = creeBoite(C::Dates, FeuilleNotes::BoiteTotalBonusMalus, m_frame1, 5850, 1285, 460, 285);
     total->setReadOnly(true);
     total->hide();
-    creeBoite(C::Dates, 120, m_frame1, 5850, 1555, 460, 285)->setReadOnly(true);
+    creeBoite(C::Dates, FeuilleNotes::BoiteSousTotalBonusMalus, m_frame1, 5850, 1555, 460, 285)->setReadOnly(true);
     creeLibelle(C::Etiquette, 5, m_frame1, 6300, 1555, 9100, 285);
 
     // The class summary: the row captions, then the year's and each term's figures under their columns.
@@ -350,8 +352,8 @@ void frmNotes::creeBandes()
         for (int col = 0; col < 4; ++col)
             creeLibelle(C::BilanTrimestre, 3 * (col + 1) + j, m_bilan[0], gauchesBilan[col], 245 * j, col ? 465 : 495, 240,
                         FondMoyenne);
-        for (int k = 1; k <= 10; ++k)
-            creeLibelle(C::BilanTrimestre, 15 + 3 * (k - 1) + j, m_bilan[1], 10 + PasColonne * (k - 1), 245 * j, 570, 240,
+        for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
+            creeLibelle(C::BilanTrimestre, FeuilleNotes::PlaceBilanDevoir(k) + j, m_bilan[1], 10 + PasColonne * (k - 1), 245 * j, 570, 240,
                         Blanc);
     }
     m_bilan[0]->hide();
@@ -499,7 +501,7 @@ void frmNotes::creeMenus()
     QMenu *devoirs = menu(affichage, "mnuInformationDevoirs", QStringLiteral("Informations concernant la..."));
     static const char *const rangs[10] = {"première", "deuxième", "troisième", "quatrième", "cinquième",
                                           "sixième",  "septième", "huitième",  "neuvième",  "dixième"};
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
         commande(item(devoirs, QByteArray("mnuNumerodevoir" + QByteArray::number(k)).constData(),
                       QString::fromUtf8(rangs[k - 1]) + QStringLiteral(" note")),
                  [this, k] {
@@ -541,10 +543,9 @@ void frmNotes::creeMenus()
     semainier->setEnabled(false);
 
     QMenu *aides = menu(m_barreMenus, "mnuAides", QStringLiteral("&?"));
-    // Help and the about box come with their windows.
-    item(aides, "mnuAide", QStringLiteral("Aide"));
+    commande(item(aides, "mnuAide", QStringLiteral("Aide")), [this] { AfficheAides(this); });
     aides->addSeparator();
-    item(aides, "mnuApropos", QStringLiteral("A propos"));
+    commande(item(aides, "mnuApropos", QStringLiteral("A propos")), [this] { AfficheAPropos(this); });
     aides->addSeparator()->setVisible(false);
     QMenu *dumeme = menu(aides, "mnuDumeme", QStringLiteral("&Du même auteur"));
     dumeme->menuAction()->setVisible(false);
@@ -751,7 +752,7 @@ void frmNotes::afficheApparence()
         QFont grasse = font();
         grasse.setBold(true);
         for (int t = 1; t <= 3; ++t)
-            for (int p = 0; p < 50; ++p)
+            for (int p = 0; p < FeuilleNotes::LignesEleves; ++p)
                 controle(FeuilleNotes::moyenneTrimestre(t), p)->setFont(t == m_trimestreGras ? grasse : normale);
         // The term heading that took its own pointer under the help gives it back at a term display.
         for (int i = 2; i <= 4; ++i)
@@ -763,7 +764,7 @@ void frmNotes::afficheApparence()
         m_bilan[1]->setVisible(m_bilanVisible);
         m_afficherBilan->setText(f.libelleAfficherBilan());
     }
-    for (int p = 0; p < 50; ++p) {
+    for (int p = 0; p < FeuilleNotes::LignesEleves; ++p) {
         const EtatLigne etat{f.fondSurlignage(p), f.trimestresSurlignes(p)};
         if (!(etat == m_lignes[size_t(p)]))
             afficheLigne(p, etat);
@@ -777,7 +778,7 @@ void frmNotes::afficheLigne(int p, const EtatLigne &etat)
     for (QWidget *w : {controle(C::NomEleve, p), controle(C::PrenomEleve, p), controle(C::Appreciations, p),
                        controle(C::BonusMalus, p)})
         peint(w, boites);
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 1; k <= FeuilleNotes::NombreDevoirs; ++k)
         peint(controle(C::Notes, FeuilleNotes::indexNote(k, p)), boites);
     const bool surlignee = etat.fond != 0;
     peint(controle(C::MoyenneAnnuelle, p), surlignee && etat.trimestres >= 1 ? etat.fond : FondMoyenne);

@@ -2,6 +2,8 @@
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "platform/ui/affichage.h"
+#include "help/ui/apropos.h"
+#include "help/ui/frmaides.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
 #include "printing/commandesimpression.h"
@@ -334,9 +336,9 @@ void mdifrmQuabrelis3::creeMenus()
     action(complement, "mnumdiCarnetAdresse", "Carnet d'adresses"); // the address book, modeless, once it exists
 
     QMenu *aides = menu("mnumdiAides", "&?");
-    action(aides, "mnumdiAide", "Aide"); // hourglass, then the help window, modeless, once it exists
+    connect(action(aides, "mnumdiAide", "Aide"), &QAction::triggered, this, [this] { AfficheAides(this); });
     aides->addSeparator()->setObjectName(QStringLiteral("mnumdiSeparation0"));
-    action(aides, "mnumdiApropos", "A propos"); // the about box "Quabrelis Version 1.4", modal, once it exists
+    connect(action(aides, "mnumdiApropos", "A propos"), &QAction::triggered, this, [this] { AfficheAPropos(this); });
     QAction *separation = aides->addSeparator();
     separation->setObjectName(QStringLiteral("mnumdisepaation1"));
     separation->setVisible(false);
