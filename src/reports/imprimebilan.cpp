@@ -1,5 +1,6 @@
 #include "reports/imprimebilan.h"
 #include "common/nombres.h"
+#include "printing/instantanefeuille.h"
 #include "sheet/feuillenotes.h"
 
 #include <algorithm>
@@ -98,14 +99,11 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
     t.gras(false);
     t.italique(true);
     t.taille(6);
-    t.texte(9850, 350, QStringLiteral("Quabrelis le ") + c.date.toString(QStringLiteral("dd/MM/yyyy")));
+    t.texte(9850, 350, Impression::piedDePage(c.date));
     t.italique(false);
     t.taille(9);
 
-    t.ligne(400, 600, 10870, 600);
-    t.ligne(400, 600, 400, 16000);
-    t.ligne(10870, 600, 10870, 16000);
-    t.ligne(400, 16000, 10870, 16000);
+    t.cadreEnLignes(400, 600, 10870, 16000);
     for (int i = 1; i <= 34; ++i)
         t.ligne(400, 600 + 400 * i, 10870, 600 + 400 * i);
     static constexpr int Blocs[7][2] = {{600, 2200}, {2600, 3800}, {4200, 5400}, {5800, 7000},
