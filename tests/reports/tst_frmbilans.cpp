@@ -26,6 +26,7 @@ class TestFrmBilans : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
     void init();
     void cleanup();
     void table();

@@ -90,9 +90,6 @@ frmBilans::frmBilans(FeuilleNotes &feuille, NavigateurBilans::Memoire &memoire, 
     setObjectName(QStringLiteral("frmBilans"));
     setWindowTitle(QStringLiteral("Quabrelis - Bilans"));
     setModal(true);
-    QFont police = font();
-    police.setPixelSize(11); // the sheet's size, near the 8-point face the layout was drawn for
-    setFont(police);
     resize(Affichage::pixels(8880), Affichage::pixels(7620));
 
     m_table = Bilans::ChargeTableBilan(feuille, m_trimestre, modQuabrelis3::NoteMaximaleDevoir);
