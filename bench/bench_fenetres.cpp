@@ -1,6 +1,8 @@
 // The windows' figures: opening a full class into a shown sheet, saving it, starting the main
-// window, and the memory the program holds with a full class open.
+// window, the memory the program holds with a full class open, and the full address book.
 #include "support/classetype.h"
+#include "addressbook/carnet.h"
+#include "addressbook/ui/frmagenda.h"
 #include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "reports/ui/frmbilans.h"
@@ -128,6 +130,36 @@ void BM_DemarrageFenetrePrincipale(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DemarrageFenetrePrincipale)->Unit(benchmark::kMillisecond);
+
+// The address book full (1,301 correspondents): opening its window, and closing it with a save.
+void BM_CarnetComplet(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    modQuabrelis3::FixeDossierProgramme(dossier.path());
+    DialoguesScriptes boites;
+    Plateforme::installeDialogues(&boites);
+    modAgenda::ReinitialiseCarnet();
+    for (int r = 0; r < modAgenda::NombreFiches; ++r)
+        for (int f = 0; f < modAgenda::ChampsSaisis; ++f)
+            modAgenda::Correspondants[r][size_t(f)] = ValeurStockee::texte(QStringLiteral("Champ %1 de la fiche %2").arg(f).arg(r));
+    modAgenda::CarnetModifie = 1;
+    modAgenda::CreeDossierCorrespondants();
+    modAgenda::EnregistreCorrespondants();
+    const bool avecEnregistrement = state.range(0) != 0;
+    for (auto _ : state) {
+        frmAgenda *agenda = frmAgenda::Affiche();
+        QApplication::processEvents();
+        if (!avecEnregistrement)
+            state.PauseTiming();
+        agenda->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!avecEnregistrement)
+            state.ResumeTiming();
+    }
+    state.SetLabel(avecEnregistrement ? "ouverture et fermeture avec enregistrement" : "ouverture");
+    Plateforme::installeDialogues(nullptr);
+}
+BENCHMARK(BM_CarnetComplet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

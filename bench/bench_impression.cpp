@@ -1,11 +1,11 @@
 // The print engine's figures: laying out a full grade sheet (50 pupils, 10 assignments) and
-// rendering it to a PDF, as a teacher's print does before the page goes to the printer.
+// rendering it to a PDF, as a teacher's print does before the page goes to the printer. Part of
+// the windows' benchmark, whose main sets up the offscreen application.
 #include "printing/feuilleessai.h"
 #include "printing/commandesimpression.h"
 #include "printing/ui/imprimantes.h"
 #include "printing/ui/rendu.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -40,14 +40,3 @@ void BM_PaysageCompletEnPdf(benchmark::State &state)
 BENCHMARK(BM_PaysageCompletEnPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

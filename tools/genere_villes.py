@@ -7,6 +7,11 @@ Base Adresse Nationale), then the rows of villes-corrections.txt, which win.
     npm pack codes-postaux && tar xzf codes-postaux-*.tgz
     python3 tools/genere_villes.py package/codes-postaux.json
 
+Without the source at hand, --reprendre reads the committed villes.dat back
+and applies villes-corrections.txt to it again:
+
+    python3 tools/genere_villes.py --reprendre
+
 Neither the build nor the program runs this: the output is committed.
 
 Output, little-endian:
@@ -75,6 +80,28 @@ def lit_corrections(chemin):
     return corrections
 
 
+def lit_dat(chemin):
+    """The rows of a villes.dat, as encode() wrote them."""
+    octets = pathlib.Path(chemin).read_bytes()
+    if octets[:4] != b"QVIL":
+        sys.exit(f"{chemin} : ce n'est pas un répertoire de villes")
+    nb_lignes, nb_villes = struct.unpack_from("<II", octets, 4)
+    pos, codes = 12, []
+    for _ in range(nb_lignes):
+        codes.append(struct.unpack_from("<IB", octets, pos))
+        pos += 5
+    noms = []
+    for _ in range(nb_villes):
+        n = octets[pos]
+        noms.append(octets[pos + 1:pos + 1 + n].decode("cp1252"))
+        pos += 1 + n
+    lignes, v = {}, 0
+    for code, nombre in codes:
+        lignes[code] = noms[v:v + nombre]
+        v += nombre
+    return lignes
+
+
 def encode(lignes):
     lignes = {code: noms for code, noms in sorted(lignes.items()) if noms}
     villes = [nom for noms in lignes.values() for nom in noms]
@@ -91,10 +118,14 @@ def encode(lignes):
 
 def main():
     parametres = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parametres.add_argument("source", help="codes-postaux.json")
+    parametres.add_argument("source", nargs="?", help="codes-postaux.json")
+    parametres.add_argument("--reprendre", action="store_true",
+                            help="partir du villes.dat existant au lieu de la source")
     parametres.add_argument("--sortie", default=str(SORTIE))
     args = parametres.parse_args()
-    lignes = lit_source(args.source)
+    if args.reprendre == bool(args.source):
+        parametres.error("donner codes-postaux.json, ou --reprendre")
+    lignes = lit_dat(SORTIE) if args.reprendre else lit_source(args.source)
     lignes.update(lit_corrections(CORRECTIONS))
     octets, nb_lignes, nb_villes = encode(lignes)
     pathlib.Path(args.sortie).write_bytes(octets)

@@ -14,6 +14,8 @@ qint16 CarnetModifie = 0;
 
 namespace {
 
+bool s_enregistrementEchoue = false;
+
 QString cleDeTri(const FicheCorrespondant &fiche)
 {
     return fiche[Nom].enTexte() + fiche[Prenom].enTexte();
@@ -67,14 +69,19 @@ QByteArray Carnet::encode(const std::function<void(int)> &progression) const
     return sortie;
 }
 
-Carnet Carnet::decode(const QByteArray &octets)
+std::optional<Carnet> Carnet::decode(const QByteArray &octets)
 {
     Carnet carnet;
     LecteurValeurs lecteur(octets);
     for (FicheCorrespondant &fiche : carnet.m_fiches)
-        for (ValeurStockee &v : fiche)
-            if (!lecteur.lire(v))
-                return carnet; // a damaged value has no length: nothing after it can be told
+        for (ValeurStockee &v : fiche) {
+            if (lecteur.restants() < 2)
+                return carnet; // the file ends here: the rest is empty
+            // The book holds empty values and texts only; anything else is damage, and a damaged
+            // value has no length: nothing after it can be told.
+            if (!lecteur.lire(v) || (v.type() != ValeurStockee::Type::Vide && v.type() != ValeurStockee::Type::Texte))
+                return std::nullopt;
+        }
     return carnet;
 }
 
@@ -89,8 +96,11 @@ ResultatEntree Carnet::insere(const EntreeCorrespondant &entree)
 {
     ResultatEntree resultat;
     const int lettre = LettreDuNom(entree[Nom]);
-    if (lettre < 0)
+    if (lettre < 0) {
+        resultat.message = QStringLiteral("Le nom doit commencer par une lettre majuscule de A à Z : "
+                                          "le correspondant n'a pas été enregistré.");
         return resultat;
+    }
     const int debut = Enregistrement(lettre, 0);
     const int dernier = Enregistrement(lettre, PlacesParLettre - 1);
     const QString cle = entree[Nom] + entree[Prenom];
@@ -177,29 +187,41 @@ QString FichierCorrespondants()
     return DossierCorrespondants() + QStringLiteral("/Correspondants");
 }
 
-bool CreeDossierCorrespondants()
+bool CreeDossierCorrespondants(QString *erreur)
 {
-    return QDir().mkpath(DossierCorrespondants());
+    if (QDir().mkpath(DossierCorrespondants()))
+        return true;
+    if (erreur)
+        *erreur = QStringLiteral("Le dossier Mes correspondants ne peut pas être créé : "
+                                 "le carnet d'adresses ne peut pas s'ouvrir");
+    return false;
 }
 
 bool ChargeCorrespondants(QString *erreur)
 {
+    if (s_enregistrementEchoue)
+        return true;
     QFile f(FichierCorrespondants());
     if (!f.exists()) {
         Correspondants = Carnet();
         if (f.open(QIODevice::WriteOnly))
             return true;
-    } else {
+    } else if (f.open(QIODevice::ReadOnly)) {
+        f.close();
         // A book is never larger than its records at their longest: a larger file is not one.
         QByteArray octets;
-        QString pourquoi;
-        if (LectureBornee(f.fileName(), TailleMaximaleValeurs(qint64(NombreFiches) * NombreChamps), octets, &pourquoi)) {
-            Correspondants = Carnet::decode(octets);
+        if (!LectureBornee(f.fileName(), TailleMaximaleValeurs(qint64(NombreFiches) * NombreChamps), octets)) {
+            if (erreur)
+                *erreur = QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert");
+            return false;
+        }
+        std::optional<Carnet> lu = Carnet::decode(octets);
+        if (lu) {
+            Correspondants = std::move(*lu);
             return true;
         }
         if (erreur)
-            *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), pourquoi);
+            *erreur = QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert");
         return false;
     }
     if (erreur)
@@ -214,12 +236,20 @@ bool EnregistreCorrespondants(const std::function<void(int)> &progression, QStri
         return true;
     const QByteArray octets = Correspondants.encode(progression);
     QString raison;
-    if (EcritureSure(FichierCorrespondants(), octets, &raison))
+    s_enregistrementEchoue = !EcritureSure(FichierCorrespondants(), octets, &raison);
+    if (!s_enregistrementEchoue)
         return true;
     if (erreur)
         *erreur = QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans %1 : %2")
                       .arg(QDir::toNativeSeparators(FichierCorrespondants()), raison);
     return false;
+}
+
+void ReinitialiseCarnet()
+{
+    Correspondants = Carnet();
+    CarnetModifie = 0;
+    s_enregistrementEchoue = false;
 }
 
 ResultatEntree AjouteCorrespondant(const EntreeCorrespondant &entree)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The address book: 26 letter blocks of 50 correspondents, and one record outside them.
@@ -56,7 +57,7 @@ struct ResultatEntree {
     Etat etat = NomRefuse;
     int lettre = -1;         // the page to show, -1 when the surname gives no letter
     int enregistrement = -1; // where the entry now stands
-    QString message;         // for the user; empty where the refusal is silent
+    QString message;         // for the user, when refused
     bool enregistree() const { return etat == Enregistree; }
 };
 
@@ -74,9 +75,10 @@ public:
 
     // Record-major stored values; `progression` hears each record's number before it is written.
     QByteArray encode(const std::function<void(int)> &progression = {}) const;
-    // What lies past the end of the bytes, or past a value that cannot be read, loads empty;
-    // bytes after the last record are ignored.
-    static Carnet decode(const QByteArray &octets);
+    // What lies past the end of the bytes loads empty, and bytes after the last record are
+    // ignored; a value that cannot be read (a tag other than empty or text, a text running past
+    // the end) makes the whole book unreadable, so that nothing is half-loaded.
+    static std::optional<Carnet> decode(const QByteArray &octets);
 
     // Sorted by surname then first name; equal keys keep the order of their commits.
     ResultatEntree insere(const EntreeCorrespondant &entree);
@@ -100,14 +102,18 @@ extern qint16 CarnetModifie;
 // "Correspondants" in "Mes correspondants" of the program's folder.
 QString DossierCorrespondants();
 QString FichierCorrespondants();
-bool CreeDossierCorrespondants();
+// False, and why, when the folder is missing and cannot be made (a file of that name stands there).
+bool CreeDossierCorrespondants(QString *erreur = nullptr);
 
 // Replaces the book by the file's; a missing file is created empty and gives an empty book.
 // A file that cannot be read leaves the book as it was and returns false.
+// After a failed save the book in memory is newer than the file: it is kept, not reloaded.
 bool ChargeCorrespondants(QString *erreur = nullptr);
 // Writes the book when CarnetModifie is 1, through a temporary file renamed over the old one.
 // On failure the file and the book stay as they were, CarnetModifie stays 1, and `erreur` says why.
 bool EnregistreCorrespondants(const std::function<void(int)> &progression = {}, QString *erreur = nullptr);
+// A run's state back to its start: empty book, flag down (tests, and a fresh start).
+void ReinitialiseCarnet();
 
 // The book's changes from the windows; each one that changes the book sets CarnetModifie.
 ResultatEntree AjouteCorrespondant(const EntreeCorrespondant &entree);

@@ -218,6 +218,12 @@ QString Villes(int n, int c)
     return n >= PremierCodeDeVille ? ville(n, c) : QString();
 }
 
+QString CodePostalAffiche(const QString &texte)
+{
+    const std::optional<double> v = Nombres::valeur(texte);
+    return v ? cinqChiffres(*v) : texte;
+}
+
 ResultatCodePostal RechercheCodePostalDomicile(const QString &codePostal, const QString &villePrecedente)
 {
     int n;

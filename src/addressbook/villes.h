@@ -16,6 +16,9 @@ void ChargeVilles();
 // name of département n. Empty where there is none, and outside 1..102000 and 0..25.
 QString Villes(int n, int c);
 
+// A postcode as the pages show it: a number with at least five digits ("0####"), anything else as it is.
+QString CodePostalAffiche(const QString &texte);
+
 // What leaving a postcode box changes; an empty optional leaves that control as it stands.
 struct ResultatCodePostal {
     QString codePostal;                       // the box's new text

@@ -41,6 +41,17 @@ QString trouveFichier(const QString &dossier, const QString &nom)
     return {};
 }
 
+// The library opens names it derives from the table's own, in lower or upper case ("x.dbf" or
+// "x.DBF", then "x.cpg"): each is looked for whatever its case, as the table was.
+SAFile (*s_ouvreParDefaut)(const char *, const char *) = nullptr;
+
+SAFile ouvreSansCasse(const char *nom, const char *mode)
+{
+    const QFileInfo demande(QFile::decodeName(nom));
+    const QString trouve = trouveFichier(demande.absolutePath(), demande.fileName());
+    return s_ouvreParDefaut(trouve.isEmpty() ? nom : QFile::encodeName(trouve).constData(), mode);
+}
+
 } // namespace
 
 TableDBase::~TableDBase()
@@ -65,6 +76,8 @@ bool TableDBase::ouvre(const QString &dossier, const QString &nomTable)
     SAHooks crochets;
     SASetupDefaultHooks(&crochets);
     crochets.Error = sansMessage;
+    s_ouvreParDefaut = crochets.FOpen;
+    crochets.FOpen = ouvreSansCasse;
     m_table = DBFOpenLL(QFile::encodeName(chemin).constData(), "rb", &crochets);
     if (!m_table)
         return false;

@@ -65,7 +65,7 @@ bool ImprimerLesNotes(const FeuilleNotes &feuille)
     });
 }
 
-bool ImprimerListeEleves(const FeuilleNotes &feuille)
+bool ImrimerListeleves(const FeuilleNotes &feuille)
 {
     return imprimeAvecSablier([&feuille] { return documentListeEleves(instantane(feuille), DernierDevoirAvecBilan); });
 }

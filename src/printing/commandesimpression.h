@@ -13,7 +13,7 @@ namespace CommandesImpression {
 extern int DernierDevoirAvecBilan;
 
 bool ImprimerLesNotes(const FeuilleNotes &feuille);
-bool ImprimerListeEleves(const FeuilleNotes &feuille);
+bool ImrimerListeleves(const FeuilleNotes &feuille);
 bool ImprimerLesAppreciations(const FeuilleNotes &feuille);
 bool ImpressionPaysage(const FeuilleNotes &feuille);
 

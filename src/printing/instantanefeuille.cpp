@@ -41,8 +41,8 @@ InstantaneFeuille InstantaneFeuille::de(const FeuilleNotes &feuille, int trimest
     copie(s.appreciations, C::Appreciations);
     copie(s.coefficients, C::Coefficients);
     copie(s.titres, C::Dates);
-    copie(s.dates, C::Dates, 15);
-    s.totalBonusMalus = feuille.texte(C::Dates, 110);
+    copie(s.dates, C::Dates, FeuilleNotes::indexDate(1));
+    s.totalBonusMalus = feuille.texte(C::Dates, FeuilleNotes::BoiteTotalBonusMalus);
     copie(s.bilan, C::BilanTrimestre);
     copie(s.nombreDeMoyenne, C::NombreDeMoyenne);
     s.trimestreCourant = trimestreCourant;

@@ -1,6 +1,7 @@
 #include "addressbook/carnet.h"
 #include "addressbook/saisie.h"
 #include "classe/modquabrelis3.h"
+#include "../support/fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,18 +54,6 @@ QStringList cinquanteB()
     return noms;
 }
 
-QByteArray lireFichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-bool ecrireFichier(const QString &chemin, const QByteArray &octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
 } // namespace
 
 class TestCarnet : public QObject
@@ -74,6 +63,7 @@ private slots:
     void init();
 
     void carnetVideEnOctets();
+    void fichierEnormeRefuse();
     void octetsDesValeurs();
     void allerRetourOctetPourOctet();
     void fichierCourtOuAbime_data();
@@ -111,8 +101,8 @@ void TestCarnet::init()
     QVERIFY(m_dossier.isValid());
     modQuabrelis3::FixeDossierProgramme(m_dossier.path());
     QDir(DossierCorrespondants()).removeRecursively();
-    Correspondants = Carnet();
-    CarnetModifie = 0;
+    QFile::remove(DossierCorrespondants());
+    ReinitialiseCarnet();
 }
 
 void TestCarnet::carnetVideEnOctets()
@@ -152,7 +142,7 @@ void TestCarnet::allerRetourOctetPourOctet()
     c[1300][ChampLibre] = ValeurStockee::texte(QStringLiteral("gardé"));
     c.supprime(3, 0);
     const QByteArray o = c.encode();
-    const Carnet relu = Carnet::decode(o);
+    const Carnet relu = Carnet::decode(o).value();
     QVERIFY(relu == c);
     QCOMPARE(relu.encode(), o);
     // A blanked slot comes back as empty texts, an untouched one as empty values.
@@ -173,7 +163,7 @@ void TestCarnet::allerRetourOctetPourOctet()
 void TestCarnet::fichierCourtOuAbime_data()
 {
     QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<int>("valeursLues"); // values read before the rest loads empty
+    QTest::addColumn<int>("valeursLues"); // values read before the rest loads empty; -1: unreadable
 
     Carnet c;
     for (int r = 0; r < 3; ++r)
@@ -184,15 +174,23 @@ void TestCarnet::fichierCourtOuAbime_data()
     const qsizetype tailleFiche = fiche + 11;
     QTest::newRow("fichier vide") << QByteArray() << 0;
     QTest::newRow("coupé entre deux fiches") << o.left(tailleFiche * 2) << 42;
-    QTest::newRow("coupé dans un texte") << o.left(tailleFiche * 2 + 5) << 42;
     QTest::newRow("coupé dans une étiquette") << o.left(tailleFiche + 1) << 21;
+    QTest::newRow("octets en trop") << o + QByteArray::fromHex("0800FFFF") << 27321;
+    // Damage: nothing is half-loaded.
+    QTest::newRow("coupé dans un texte") << o.left(tailleFiche * 2 + 5) << -1;
+    QTest::newRow("coupé dans une longueur") << o.left(tailleFiche + 3) << -1;
+    QByteArray premier = o;
+    premier[0] = char(0xFF);
+    QTest::newRow("premier octet 0xFF") << premier << -1;
     QByteArray etiquette = o;
     etiquette[tailleFiche] = 9; // record 1, field 0
-    QTest::newRow("étiquette inconnue") << etiquette << 21;
+    QTest::newRow("étiquette inconnue") << etiquette << -1;
+    QByteArray entier = o;
+    entier[tailleFiche] = 2; // a number has no place in the book
+    QTest::newRow("étiquette d'un nombre") << entier << -1;
     QByteArray longueur = o.left(tailleFiche);
     longueur += QByteArray::fromHex("0800FF7F") + "court";
-    QTest::newRow("texte plus long que le fichier") << longueur << 21;
-    QTest::newRow("octets en trop") << o + QByteArray::fromHex("0800FFFF") << 27321;
+    QTest::newRow("texte plus long que le fichier") << longueur << -1;
 }
 
 void TestCarnet::fichierCourtOuAbime()
@@ -202,14 +200,32 @@ void TestCarnet::fichierCourtOuAbime()
     QVERIFY(CreeDossierCorrespondants());
     QVERIFY(ecrireFichier(FichierCorrespondants(), octets));
     Correspondants[1299][Nom] = ValeurStockee::texte("AVANT");
-    QVERIFY(ChargeCorrespondants());
-    for (int i = 0; i < 27321; ++i) {
+    const Carnet avant = Correspondants;
+    QString erreur;
+    QCOMPARE(ChargeCorrespondants(&erreur), valeursLues >= 0);
+    if (valeursLues < 0) {
+        QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert"));
+        QVERIFY(Correspondants == avant);
+    }
+    for (int i = 0; i < 27321 && valeursLues >= 0; ++i) {
         const int r = i / NombreChamps, f = i % NombreChamps;
         const ValeurStockee attendu =
             i < valeursLues && r < 3 ? ValeurStockee::texte(QStringLiteral("r%1f%2").arg(r).arg(f)) : ValeurStockee();
         QVERIFY2(Correspondants[r][size_t(f)] == attendu, qPrintable(QString::number(i)));
     }
     QCOMPARE(lireFichier(FichierCorrespondants()), octets); // reading writes nothing
+}
+
+void TestCarnet::fichierEnormeRefuse()
+{
+    QVERIFY(CreeDossierCorrespondants());
+    // 1 301 records of 21 values can reach 1.8 GB at their longest: 2 GB cannot be a book.
+    QVERIFY(creeFichierCreux(FichierCorrespondants(), 2 * UnGigaOctet));
+    const long avant = memoireCreteKo();
+    QString erreur;
+    QVERIFY(!ChargeCorrespondants(&erreur));
+    QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
+    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert"));
 }
 
 void TestCarnet::fichierAbsentCreeVide()
@@ -227,6 +243,12 @@ void TestCarnet::fichierAbsentCreeVide()
     QString erreur;
     QVERIFY(!ChargeCorrespondants(&erreur));
     QVERIFY(!erreur.isEmpty());
+
+    // A file where the folder should be: the folder cannot be made, and the book does not open.
+    QVERIFY(ecrireFichier(DossierCorrespondants(), "x"));
+    QVERIFY(!CreeDossierCorrespondants(&erreur));
+    QCOMPARE(erreur, QStringLiteral("Le dossier Mes correspondants ne peut pas être créé : "
+                                    "le carnet d'adresses ne peut pas s'ouvrir"));
 }
 
 void TestCarnet::enregistrementSelonDrapeau()
@@ -261,6 +283,16 @@ void TestCarnet::echecEnregistrementGardeLeCarnet()
     QCOMPARE(CarnetModifie, qint16(1));
     QVERIFY(Correspondants == avant);
     QCOMPARE(QDir(DossierCorrespondants()).entryList(QDir::Files), QStringList());
+
+    // The next opening keeps the newer book in memory instead of the file's.
+    QVERIFY(ChargeCorrespondants());
+    QVERIFY(Correspondants == avant);
+    QVERIFY(QDir(FichierCorrespondants()).removeRecursively());
+    QVERIFY(EnregistreCorrespondants());
+    QCOMPARE(lireFichier(FichierCorrespondants()), avant.encode());
+    QVERIFY(ecrireFichier(FichierCorrespondants(), QByteArray()));
+    QVERIFY(ChargeCorrespondants());
+    QVERIFY(Correspondants == Carnet()); // saved: the file speaks again
 }
 
 void TestCarnet::insertionTriee_data()
@@ -341,7 +373,7 @@ void TestCarnet::nomSansLettre()
     const ResultatEntree r = c.insere(entree(nom, "Paul"));
     QCOMPARE(r.etat, ResultatEntree::NomRefuse);
     QCOMPARE(r.lettre, -1);
-    QVERIFY(r.message.isEmpty());
+    QVERIFY(r.message.contains(QStringLiteral("de A à Z")));
     QVERIFY(c == avant);
 }
 

@@ -113,11 +113,13 @@ void TestVilles::lignesFixees_data()
     QTest::newRow("14000") << 14000 << QStringList{"Caen"};
     QTest::newRow("75021") << 75021 << QStringList();
     QTest::newRow("28005") << 28005 << QStringList{"Chartres cedex"};
-    for (int code : {75000, 75012, 75020, 75116})
+    // Every arrondissement gives its city alone, no neighbour before it.
+    for (int code = 75000; code <= 75020; ++code)
         QTest::addRow("%d", code) << code << QStringList{"Paris"};
-    for (int code : {13000, 13001, 13016})
+    QTest::newRow("75116") << 75116 << QStringList{"Paris"};
+    for (int code = 13000; code <= 13016; ++code)
         QTest::addRow("%d", code) << code << QStringList{"Marseille"};
-    for (int code : {69000, 69005, 69009})
+    for (int code = 69000; code <= 69009; ++code)
         QTest::addRow("%d", code) << code << QStringList{"Lyon"};
     for (int code : {29265, 29299, 29883, 29896})
         QTest::addRow("%d", code) << code << QStringList{"Brest cedex"};

@@ -193,10 +193,19 @@ void TestFichierClasse::enregistrementSur()
     ancien.write(QByteArray(60000, 'x'));
     ancien.close();
 
+    // Copies that killed saves left go with the next save; nothing else does.
+    const QStringList autres{"3èmeB.not.bak", "3èmeB.not.AbC12", "3èmeB.notX.Ab12Cd", "6A.not.Ab12Cd"};
+    for (const QString &nom : autres + QStringList{"3èmeB.not.Ab12Cd", "3èmeB.not.zzzzzz"}) {
+        QFile f(dossier.filePath(nom));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
     const DonneesFichierClasse d = classeComplete();
     QString erreur;
     QVERIFY2(FichierClasse::enregistre(chemin, d, &erreur), qPrintable(erreur));
     QCOMPARE(lireFichier(chemin), FichierClasse::encode(d));
+    for (const QString &nom : autres)
+        QVERIFY(QFile::remove(dossier.filePath(nom)));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"3èmeB.not"});
 
     auto relu = std::make_unique<DonneesFichierClasse>();

@@ -50,7 +50,7 @@ void TestDialogues::questionSansReponse()
     DialoguesScriptes script;
     Dialogues &d = script;
     QCOMPARE(d.message("?", Dialogues::OuiNonAnnuler), int(Dialogues::Annuler));
-    QCOMPARE(d.ouvrirFichier({"Ouvrir", "/tmp", {}, {}}), QString());
+    QCOMPARE(d.ouvrirFichier({"Ouvrir", "/tmp", {}, {}, {}}), QString());
     QCOMPARE(script.sansReponse(), 2);
     QCOMPARE(script.appels()[1].dossier, QStringLiteral("/tmp"));
 }

@@ -499,7 +499,7 @@ void TstImpressionFeuille::depuisLaFeuille()
     f.saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
     f.saisit(C::NomEleve, 1, QStringLiteral("MARTIN"));
     CommandesImpression::DernierDevoirAvecBilan = 0;
-    QVERIFY(CommandesImpression::ImprimerListeEleves(f));
+    QVERIFY(CommandesImpression::ImrimerListeleves(f));
     QCOMPARE(lignes(imprimante.documents.last().pages.first()).first().y1, 1400.0);
 
     classe.boites.repond(QStringLiteral("20"));
@@ -518,7 +518,7 @@ void TstImpressionFeuille::depuisLaFeuille()
 
     // The pupil list now moves its frame up; a third pupil is counted at once.
     f.saisit(C::NomEleve, 2, QStringLiteral("ZOLA"));
-    QVERIFY(CommandesImpression::ImprimerListeEleves(f));
+    QVERIFY(CommandesImpression::ImrimerListeleves(f));
     const Page liste = imprimante.documents.last().pages.first();
     QCOMPARE(lignes(liste).first().y1, 1000.0);
     QCOMPARE(texteObligatoire(liste, 630, 2050 + 2 * 300).texte, QStringLiteral("ZOLA"));

@@ -52,6 +52,7 @@ private slots:
     void chaquePointUnPixel();
     void pdfDUnePageParOrientation();
     void imprimanteSystemeSansImprimante();
+    void appareilQuiRefuse();
 };
 
 void TstRendu::imageDUnePage()
@@ -150,6 +151,18 @@ void TstRendu::imprimanteSystemeSansImprimante()
     QVERIFY(!imprime(d, systeme, dialogues));
     QVERIFY(!dialogues.occupe());
     QCOMPARE(dialogues.textes(), QStringList{MessageAucuneImprimante});
+}
+
+// A device that cannot start its page is a failed print, said as such.
+void TstRendu::appareilQuiRefuse()
+{
+    Document d;
+    d.pages.append(pageDEssai(Orientation::Portrait));
+    ImprimantePdf pdf(QStringLiteral("/dossier/qui/n/existe/pas/essai.pdf"));
+    DialoguesScriptes dialogues;
+    QVERIFY(!imprime(d, pdf, dialogues));
+    QCOMPARE(dialogues.textes(), QStringList{MessageEchec});
+    QVERIFY(!dialogues.occupe());
 }
 
 QTEST_MAIN(TstRendu)

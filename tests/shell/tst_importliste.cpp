@@ -1,5 +1,6 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
+#include "../support/fichiers.h"
 #include "common/cp1252.h"
 #include "classe/modquabrelis3.h"
 #include "sheet/feuillenotes.h"
@@ -189,6 +190,8 @@ private slots:
     void gepRemplitDepuisLeHaut();
     void gepIllisible_data();
     void gepIllisible();
+    void fichierEnormeRefuse_data();
+    void fichierEnormeRefuse();
 };
 
 void TestImportListe::refus_data()
@@ -527,6 +530,21 @@ void TestImportListe::gepRemplitDepuisLeHaut()
     depuisGep(f);
     QCOMPARE(f.texte(C::NomEleve, 0), QStringLiteral("G0"));
     QCOMPARE(f.texte(C::NomEleve, 49), QStringLiteral("G49"));
+
+    // Whatever the case of the table's name and extension, and of its code page file's.
+    QDir(dossier).removeRecursively();
+    QVERIFY(QDir().mkpath(dossier));
+    const QString table = tableGep(dossier, "1252", {{"\xC9L\xC8VE", "Zo\xE9"}}); // Windows-1252 bytes
+    QVERIFY(QFile::rename(table, dossier + QStringLiteral("/F_Ele.Dbf")));
+    const QStringList cpg = QDir(dossier).entryList({QStringLiteral("*.cpg"), QStringLiteral("*.CPG")}, QDir::Files);
+    QCOMPARE(cpg.size(), 1);
+    QVERIFY(QFile::rename(dossier + u'/' + cpg.first(), dossier + QStringLiteral("/f_ele.Cpg")));
+    classe.boites.efface();
+    classe.boites.repond(dossier + QStringLiteral("/F_Ele.Dbf"));
+    depuisGep(f);
+    QCOMPARE(classe.boites.appels().size(), 1); // the dialog, no message
+    QCOMPARE(f.texte(C::NomEleve, 0), QStringLiteral("ÉLÈVE"));
+    QCOMPARE(f.texte(C::PrenomEleve, 0), QStringLiteral("Zoé"));
 }
 
 void TestImportListe::gepIllisible_data()
@@ -569,3 +587,26 @@ void TestImportListe::gepIllisible()
 
 QTEST_GUILESS_MAIN(TestImportListe)
 #include "tst_importliste.moc"
+
+void TestImportListe::fichierEnormeRefuse_data()
+{
+    QTest::addColumn<int>("import");
+    QTest::newRow("1.2") << int(Quab12);
+    QTest::newRow("1.3") << int(Quab13);
+}
+
+// A file larger than any class file is refused as unreadable before it is read.
+void TestImportListe::fichierEnormeRefuse()
+{
+    QFETCH(int, import);
+    ClasseEnTest classe;
+    QVERIFY(CommandeNouvelleClasse());
+    const QString chemin = DossierClasses() + QStringLiteral("/film.not");
+    QVERIFY(creeFichierCreux(chemin, UnGigaOctet));
+    classe.boites.efface();
+    classe.boites.repond(chemin);
+    const long avant = memoireCreteKo();
+    lance(Import(import), classe.feuille());
+    QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
+    QCOMPARE(classe.boites.textes().last(), MessageIllisible);
+}

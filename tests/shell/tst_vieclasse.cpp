@@ -1,5 +1,6 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
+#include "../support/fichiers.h"
 #include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/calculsnotes.h"
@@ -63,6 +64,7 @@ private slots:
     void echecEcritureSignale();
     void fichierIlliblePasOuvert();
     void fichierVideRefuse();
+    void fichierEnormeRefuseSansLeLire();
     void choixTrimestreAnnule();
     void changementParBarre();
     void changementParMenu_data();
@@ -446,6 +448,22 @@ void TestVieClasse::fichierIlliblePasOuvert()
     QVERIFY(!m_fenetres.boutons);
     QCOMPARE(m_fenetres.feuillesAffichees, 0);
     QVERIFY(!m_boites.occupe());
+}
+
+// A film picked by mistake: refused as unreadable before a byte of it is read.
+void TestVieClasse::fichierEnormeRefuseSansLeLire()
+{
+    const QString chemin = DossierClasses() + "/film.not";
+    QVERIFY(creeFichierCreux(chemin, UnGigaOctet));
+    const long avant = memoireCreteKo();
+    ouvre(chemin, 1);
+    QVERIFY(!Feuille());
+    QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
+    QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
+    DonneesFichierClasse d;
+    QString erreur;
+    QVERIFY(!FichierClasse::charge(chemin, d, &erreur));
+    QVERIFY2(erreur.startsWith(QStringLiteral("le fichier fait 1073741824 octets")), qPrintable(erreur));
 }
 
 void TestVieClasse::fichierVideRefuse()

@@ -26,6 +26,8 @@ QColor couleur(quint32 c)
 {
     if (c == CouleursVB::FondFenetre)
         return QGuiApplication::palette().color(QPalette::Base);
+    if (c == CouleursVB::TexteFenetre)
+        return QGuiApplication::palette().color(QPalette::Text);
     if (c == CouleursVB::FaceBouton)
         return QGuiApplication::palette().color(QPalette::Button);
     if (c == CouleursVB::TexteFenetre)

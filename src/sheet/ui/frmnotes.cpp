@@ -1,4 +1,5 @@
 #include "sheet/ui/frmnotes.h"
+#include "addressbook/ui/frmagenda.h"
 #include "shell/importliste.h"
 #include "classe/modquabrelis3.h"
 #include "platform/ui/affichage.h"
@@ -444,7 +445,7 @@ void frmNotes::creeMenus()
         };
     };
     commande(item(imprimer, "mnuImprimerListeEleves", QStringLiteral("&La liste des élèves")),
-             imprime(&CommandesImpression::ImprimerListeEleves));
+             imprime(&CommandesImpression::ImrimerListeleves));
     commande(item(imprimer, "mnuImprimerNotes", QStringLiteral("Les no&tes")), imprime(&CommandesImpression::ImprimerLesNotes));
     commande(item(imprimer, "mnuImprimerAppreciations", QStringLiteral("Les a&ppréciations")),
              imprime(&CommandesImpression::ImprimerLesAppreciations));
@@ -536,8 +537,8 @@ void frmNotes::creeMenus()
     });
 
     QMenu *complements = menu(m_barreMenus, "mnuComplements", QStringLiteral("Compléments"));
-    // The address book comes with its own window.
-    item(complements, "mnuadresses", QStringLiteral("Carnet d'adresses"));
+    commande(item(complements, "mnuadresses", QStringLiteral("Carnet d'adresses")),
+             [this] { frmAgenda::Affiche(window()); });
     QAction *semainier = item(complements, "mnuSemainier", QStringLiteral("Autre"));
     semainier->setVisible(false);
     semainier->setEnabled(false);

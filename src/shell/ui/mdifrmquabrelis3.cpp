@@ -1,4 +1,5 @@
 #include "shell/ui/mdifrmquabrelis3.h"
+#include "addressbook/ui/frmagenda.h"
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "platform/ui/affichage.h"
@@ -333,7 +334,8 @@ void mdifrmQuabrelis3::creeMenus()
     connect(action(notes, "mnumdiConvertir", "Convertir"), &QAction::triggered, this, [this] { frmConvertir::montre(this); });
 
     QMenu *complement = menu("mnumdiComplement", "Complément");
-    action(complement, "mnumdiCarnetAdresse", "Carnet d'adresses"); // the address book, modeless, once it exists
+    connect(action(complement, "mnumdiCarnetAdresse", "Carnet d'adresses"), &QAction::triggered, this,
+            [this] { frmAgenda::Affiche(this); });
 
     QMenu *aides = menu("mnumdiAides", "&?");
     connect(action(aides, "mnumdiAide", "Aide"), &QAction::triggered, this, [this] { AfficheAides(this); });
@@ -361,7 +363,7 @@ void mdifrmQuabrelis3::creeMenus()
     imprime(action(m_barreImprimer, "mnuImprimerLesNotes", "Les Notes"), &CommandesImpression::ImprimerLesNotes);
     imprime(action(m_barreImprimer, "mnuImprimerLesAppreciations", "Les appréciations"),
             &CommandesImpression::ImprimerLesAppreciations);
-    imprime(action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves"), &CommandesImpression::ImprimerListeEleves);
+    imprime(action(m_barreImprimer, "mnuImprimerListeEleves", "La liste des élèves"), &CommandesImpression::ImrimerListeleves);
     imprime(action(m_barreImprimer, "mnuImprimerPaysage", "La feuille de notes en paysage"), &CommandesImpression::ImpressionPaysage);
     action(m_barreImprimer, "mnuImprimerAnnuler", "Annuler");
 }
@@ -516,6 +518,7 @@ void mdifrmQuabrelis3::boutonsClasse(bool visibles)
 void mdifrmQuabrelis3::quitteProgramme()
 {
     m_finDemandee = true;
+    frmAgenda::FermeSiOuvert(); // its book is written before the program ends
     finProgramme();
 }
 
@@ -531,6 +534,7 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
         }
     }
     // No class open: the options window, once it exists, is unloaded here if it is loaded.
+    frmAgenda::FermeSiOuvert();
     evenement->accept();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <QWidget>
+
+class QFrame;
+
+// The bar that grows while the address book is written: 4 twips a record.
+class frmProgression : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmProgression(QWidget *parent = nullptr);
+    // Before record `enregistrement` is written.
+    void avance(int enregistrement);
+    int gaucheBarre() const { return m_gauche; } // twips
+
+private:
+    QWidget *m_boite = nullptr;
+    QFrame *m_barre = nullptr;
+    int m_gauche = -9000;
+};

@@ -1,0 +1,767 @@
+#include "help/ui/frmapropos.h"
+#include "addressbook/carnet.h"
+#include "addressbook/pageagenda.h"
+#include "addressbook/ui/frmagenda.h"
+#include "addressbook/ui/frmcapture.h"
+#include "addressbook/ui/frmprogression.h"
+#include "addressbook/ui/imageagenda.h"
+#include "classe/modquabrelis3.h"
+#include "../support/fichiers.h"
+#include "platform/ui/affichage.h"
+#include "platform/dialoguesscriptes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace modAgenda;
+
+namespace {
+
+// The texts drawn on a picture, in order, the empty ones left out.
+QStringList textes(const ImageAgenda *image)
+{
+    QStringList t;
+    for (const Trace &trace : image->traces())
+        if (trace.genre == Trace::Texte && !trace.texte.isEmpty())
+            t << trace.texte;
+    return t;
+}
+
+EntreeCorrespondant entree(const QString &nom, const QString &prenom = QString())
+{
+    EntreeCorrespondant e;
+    e[Nom] = nom;
+    e[Prenom] = prenom;
+    return e;
+}
+
+// The bytes of a record of texts, as the file lays them out (Windows-1252).
+QByteArray octetsTextes(const QList<QByteArray> &textes)
+{
+    QByteArray o;
+    for (const QByteArray &t : textes) {
+        o += QByteArray::fromHex("0800");
+        o += char(t.size());
+        o += char(0);
+        o += t;
+    }
+    return o;
+}
+
+// Typed key by key, accented letters too.
+void tape(QWidget *boite, const QString &texte)
+{
+    for (QChar c : texte) {
+        const auto touche = Qt::Key(c.toUpper().unicode() < 128 ? c.toUpper().unicode() : Qt::Key_unknown);
+        QTest::sendKeyEvent(QTest::Press, boite, touche, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, boite, touche, QString(c), Qt::NoModifier);
+    }
+}
+
+// The pointer passes over a widget.
+void survole(QWidget *w, QPoint p)
+{
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The window takes the keyboard, as a click on it would.
+void active(QWidget *fenetre)
+{
+    QApplication::setActiveWindow(fenetre);
+    QTRY_VERIFY(fenetre->isActiveWindow());
+}
+
+} // namespace
+
+class TestFrmAgenda : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Affichage::prepareApplication(); } // the program's fonts
+    void init();
+    void cleanup();
+
+    void ouvertureEtFermetureSansChangement();
+    void aProposDuCarnet();
+    void nouveauCorrespondantEnregistre();
+    void modifierVersUneAutreLettre();
+    void supprimerResserreLeBloc();
+    void nomLongSurLaPageC();
+    void lettresEtSelection();
+    void saisieDansLeDialogue();
+    void codesPostaux_data();
+    void codesPostaux();
+    void tailleEtDefilement();
+    void barreDeProgression();
+
+    void dossierImpossible();
+    void bande50Ignoree();
+    void modifierResteLieALaFiche();
+    void entreeRefuseeResteOuverte_data();
+    void entreeRefuseeResteOuverte();
+    void listeReconstruiteEtComplete();
+    void nouveauRameneLeDialogue();
+    void carnetIllisible();
+    void quitterLeProgrammeEnregistre();
+
+    void captures();
+
+private:
+    frmAgenda *ouvre();
+    frmCapture *nouveau(frmAgenda *agenda);
+    // A right press on strip n, choosing the entry that begins with `choix` (or none); gives the captions seen.
+    QStringList menuBande(frmAgenda *agenda, int n, const QString &choix);
+    void quitteBoite(frmCapture *capture, int i, const QString &texte);
+    void prepareCarnet(const QList<EntreeCorrespondant> &entrees);
+
+    QTemporaryDir m_dossier;
+    DialoguesScriptes m_script;
+};
+
+void TestFrmAgenda::init()
+{
+    QVERIFY(m_dossier.isValid());
+    modQuabrelis3::FixeDossierProgramme(m_dossier.path());
+    QDir(DossierCorrespondants()).removeRecursively();
+    QFile::remove(DossierCorrespondants());
+    ReinitialiseCarnet();
+    LettreCourante = LettreOngletSelectionne = EmplacementSelectionne = 0;
+    m_script.efface();
+    Plateforme::installeDialogues(&m_script);
+}
+
+void TestFrmAgenda::cleanup()
+{
+    frmAgenda::FermeSiOuvert();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmAgenda::Ouvert());
+    Plateforme::installeDialogues(nullptr);
+}
+
+// The book's "&?" menu shows the program's about box.
+void TestFrmAgenda::aProposDuCarnet()
+{
+    frmAgenda *agenda = ouvre();
+    QVERIFY(agenda);
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        auto *boite = qobject_cast<frmApropos *>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        titre = boite->windowTitle();
+        boite->cmdAproposAnnuler()->click();
+    });
+    agenda->action(QStringLiteral("mnuAgendaAides"))->trigger();
+    QCOMPARE(titre, QStringLiteral("Quabrelis Version 1.4"));
+    agenda->close();
+}
+
+frmAgenda *TestFrmAgenda::ouvre()
+{
+    frmAgenda *agenda = frmAgenda::Affiche();
+    if (agenda)
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(agenda)); }();
+    return agenda;
+}
+
+frmCapture *TestFrmAgenda::nouveau(frmAgenda *agenda)
+{
+    agenda->action(QStringLiteral("mnuFichierNouveau"))->trigger();
+    frmCapture *capture = agenda->capture();
+    if (capture)
+        active(capture);
+    return capture;
+}
+
+QStringList TestFrmAgenda::menuBande(frmAgenda *agenda, int n, const QString &choix)
+{
+    QStringList vus;
+    agenda->choixMenu = [&](QMenu *menu) -> QAction * {
+        QAction *choisie = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->isVisible()) {
+                vus << a->text();
+                if (!choix.isEmpty() && a->text().startsWith(choix))
+                    choisie = a;
+            }
+        return choisie;
+    };
+    QTest::mousePress(agenda->pctUnCorrespondant(n), Qt::RightButton, {}, QPoint(200, 10));
+    QTest::mouseRelease(agenda->pctUnCorrespondant(n), Qt::RightButton, {}, QPoint(200, 10));
+    return vus;
+}
+
+void TestFrmAgenda::quitteBoite(frmCapture *capture, int i, const QString &texte)
+{
+    capture->txtContact(i)->setFocus(Qt::TabFocusReason);
+    capture->fixeTexte(i, texte);
+    QTest::keyClick(capture->txtContact(i), Qt::Key_Tab);
+}
+
+// A book on file before the window opens; the flag stays down.
+void TestFrmAgenda::prepareCarnet(const QList<EntreeCorrespondant> &entrees)
+{
+    Carnet c;
+    for (const EntreeCorrespondant &e : entrees)
+        QVERIFY(c.insere(e).enregistree());
+    QVERIFY(CreeDossierCorrespondants());
+    QVERIFY(ecrireFichier(FichierCorrespondants(), c.encode()));
+}
+
+void TestFrmAgenda::ouvertureEtFermetureSansChangement()
+{
+    frmAgenda *agenda = ouvre();
+    QVERIFY(agenda);
+    QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray()); // the folder and an empty file
+    QCOMPARE(LettreCourante, qint16(0));
+    QCOMPARE(agenda->lblAgendaEntete(0)->text(), QStringLiteral("A"));
+    QCOMPARE(agenda->lblAgendaEntete(1)->text(), QStringLiteral("A"));
+    for (int i = 0; i < NombreBandes; ++i) {
+        QCOMPARE(agenda->pctUnCorrespondant(i)->y(), Affichage::pixels(465 * i));
+        QCOMPARE(agenda->pctUnCorrespondant(i)->traces().mid(0, 2), ReglesBande());
+        QCOMPARE(textes(agenda->pctUnCorrespondant(i)), (i < 50 ? QStringList{" ", " "} : QStringList()));
+        QCOMPARE(agenda->lblDomicileBureau(i)->text(), QStringLiteral("Dom."));
+    }
+    for (int n = 0; n < NombreLettres; ++n)
+        QCOMPARE(textes(agenda->pctAlphabet(n)), QStringList{QStringLiteral(" %1").arg(QChar(u'A' + n))});
+    QVERIFY(!agenda->pctListe()->isVisible());
+    QCOMPARE(agenda->action("mnuFichierOuvrir")->isEnabled(), false);
+    agenda->action("mnuQuitter")->trigger();
+    QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray()); // nothing changed, nothing written
+
+    // A key typed and the entry cancelled: the whole book is written, empty.
+    agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QVERIFY(capture);
+    QTest::keyClick(capture->txtContact(16), Qt::Key_X);
+    QTest::mouseClick(capture->cmdCaptureAnnuler(), Qt::LeftButton);
+    QVERIFY(!agenda->capture());
+    agenda->close();
+    QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray(54642, '\0'));
+}
+
+void TestFrmAgenda::nouveauCorrespondantEnregistre()
+{
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QVERIFY(capture);
+    QCOMPARE(QApplication::focusWidget(), capture->txtContact(0));
+    QVERIFY(capture->isModal());
+    tape(capture->txtContact(0), QStringLiteral("dupont"));
+    QTest::keyClick(capture->txtContact(0), Qt::Key_Tab);
+    tape(capture->txtContact(1), QStringLiteral("hélène"));
+    QTest::keyClick(capture->txtContact(1), Qt::Key_Tab);
+    QCOMPARE(capture->texte(0), QStringLiteral("DUPONT"));
+    QCOMPARE(capture->texte(1), QStringLiteral("Hélène"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    QVERIFY(!agenda->capture());
+    QCOMPARE(LettreCourante, qint16(3));
+    QCOMPARE(agenda->lblAgendaEntete(0)->text(), QStringLiteral("D"));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)), (QStringList{"DUPONT Hélène", " "}));
+    agenda->close();
+
+    // Record 150, slot 0 of D: fields 0 to 19 texts, the countries "FRANCE", field 20 never written.
+    QList<QByteArray> champs(20);
+    champs[Nom] = "DUPONT";
+    champs[Prenom] = "H\xE9l\xE8ne";
+    champs[PaysDomicile] = champs[PaysBureau] = "FRANCE";
+    const QByteArray attendu = QByteArray(150 * 42, '\0') + octetsTextes(champs) + QByteArray(2, '\0')
+                               + QByteArray((1300 - 150) * 42, '\0');
+    QCOMPARE(lireFichier(FichierCorrespondants()), attendu);
+
+    // And the next run finds it again.
+    ReinitialiseCarnet();
+    agenda = ouvre();
+    agenda->CliqueOnglet(3);
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)), (QStringList{"DUPONT Hélène", " "}));
+}
+
+void TestFrmAgenda::modifierVersUneAutreLettre()
+{
+    EntreeCorrespondant dupont = entree("DUPONT", "Hélène");
+    dupont[Titre] = "Madame";
+    dupont[VilleDomicile] = "Gex";
+    dupont[VilleBureau] = "Chevry";
+    dupont[PaysDomicile] = "FRANCE";
+    prepareCarnet({dupont, entree("DURAND", "Paul")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(3);
+    const QStringList vus = menuBande(agenda, 0, "Modifier");
+    QCOMPARE(vus, (QStringList{"Afficher la liste", "Modifier Madame DUPONT Hélène", "Supprimer Madame DUPONT Hélène",
+                               "Annuler"}));
+    QCOMPARE(agenda->action("mnuCorrespondantModifier")->text(), QStringLiteral("Modifier"));
+    frmCapture *capture = agenda->capture();
+    QVERIFY(capture);
+    QVERIFY(!capture->isModal());
+    QCOMPARE(capture->cmdCaptureOK()->text(), QStringLiteral("Modifier"));
+    QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("Madame"));
+    QCOMPARE(capture->cmbVille(0)->currentText(), QStringLiteral("Gex"));
+    QCOMPARE(capture->cmbVille(1)->currentText(), QStringLiteral("Chevry"));
+    QCOMPARE(capture->texte(5), QStringLiteral("FRANCE"));
+    QCOMPARE(capture->texte(12), QString()); // the record's empty country, not the form's
+    capture->fixeTexte(0, QStringLiteral("LEGRAND"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    QVERIFY(!agenda->capture());
+    QCOMPARE(LettreCourante, qint16(11));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)).value(1), QStringLiteral("LEGRAND Hélène"));
+    QCOMPARE(Correspondants[Enregistrement(3, 0)][Nom].enTexte(), QStringLiteral("DURAND"));
+    QVERIFY(Carnet::estLibre(Correspondants[Enregistrement(3, 1)]));
+    QCOMPARE(Correspondants[Enregistrement(11, 0)][Titre].enTexte(), QStringLiteral("Madame"));
+
+    // "Modifier" then "Annuler" leaves the book; "Nouveau" then starts with "OK".
+    const Carnet avant = Correspondants;
+    menuBande(agenda, 0, "Modifier");
+    QTest::mouseClick(agenda->capture()->cmdCaptureAnnuler(), Qt::LeftButton);
+    QVERIFY(Correspondants == avant);
+    QCOMPARE(nouveau(agenda)->cmdCaptureOK()->text(), QStringLiteral("OK"));
+}
+
+void TestFrmAgenda::supprimerResserreLeBloc()
+{
+    prepareCarnet({entree("BARON", "Léa"), entree("BERNARD", "Jo"), entree("BLANC", "Eva"), entree("DURAND", "Paul")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(1);
+    QTest::mouseClick(agenda->pctUnCorrespondant(2), Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(agenda->bandeSelectionnee(), 2);
+    menuBande(agenda, 1, "Supprimer");
+    QCOMPARE(EmplacementSelectionne, qint16(1));
+    QCOMPARE(agenda->bandeSelectionnee(), -1);
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)).value(0), QStringLiteral("BARON Léa"));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(1)).value(0), QStringLiteral("BLANC Eva"));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(2)), (QStringList{" ", " "}));
+    FicheCorrespondant blanche;
+    blanche.fill(ValeurStockee::texte(QString()));
+    QCOMPARE(Correspondants[Enregistrement(1, 49)], blanche);
+    QCOMPARE(Correspondants[Enregistrement(3, 0)][Nom].enTexte(), QStringLiteral("DURAND"));
+    agenda->close();
+    QVERIFY(Carnet::decode(lireFichier(FichierCorrespondants())).value() == Correspondants);
+}
+
+void TestFrmAgenda::nomLongSurLaPageC()
+{
+    const QString nom = QStringLiteral("CDEFGHIJKLMNOPQRSTUVWXYZA"); // 25 characters
+    prepareCarnet({entree(nom, "Jo")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(2);
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)).value(0), nom.left(21) + " Jo");
+    menuBande(agenda, 0, "Modifier");
+    agenda->capture()->fixeTexte(0, "D" + nom.mid(1));
+    QTest::mouseClick(agenda->capture()->cmdCaptureOK(), Qt::LeftButton);
+    QCOMPARE(LettreCourante, qint16(3));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)).value(0), "D" + nom.mid(1) + " Jo");
+}
+
+void TestFrmAgenda::lettresEtSelection()
+{
+    prepareCarnet({entree("BARON", "Léa"), entree("BERNARD", "Jo")});
+    frmAgenda *agenda = ouvre();
+    // At A there is no previous letter.
+    QTest::mouseClick(agenda->lblAgendaEntete(0), Qt::LeftButton);
+    QCOMPARE(LettreCourante, qint16(0));
+    QTest::mouseClick(agenda->lblAgendaEntete(1), Qt::LeftButton);
+    QTest::mouseClick(agenda->lblAgendaEntete(1), Qt::LeftButton);
+    QCOMPARE(LettreCourante, qint16(2));
+    for (int n = 1; n < NombreLettres; ++n)
+        QCOMPARE(agenda->pctAlphabet(n)->x() < 0, n <= 2);
+    QCOMPARE(agenda->pctAgendaEntete()->fond(), CouleurLettre(2));
+    QTest::mouseClick(agenda->pctAlphabet(1), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(LettreCourante, qint16(1));
+    // Showing it again while it is open reruns nothing.
+    QCOMPARE(frmAgenda::Affiche(), agenda);
+    QCOMPARE(LettreCourante, qint16(1));
+
+    // Hover: the tab under the pointer shows its letter alone, bold and red; the others their plain look.
+    survole(agenda->pctAlphabet(25), QPoint(5, 5));
+    QCOMPARE(textes(agenda->pctAlphabet(25)), QStringList{"Z"});
+    survole(agenda->pctUnCorrespondant(3), QPoint(500, 10));
+    QCOMPARE(textes(agenda->pctAlphabet(25)), QStringList{" Z"});
+    // A header letter takes a border only where there is a letter to go to.
+    agenda->CliqueOnglet(0);
+    survole(agenda->lblAgendaEntete(0), QPoint(5, 5));
+    QCOMPARE(agenda->lblAgendaEntete(0)->frameShape(), QFrame::NoFrame);
+    survole(agenda->lblAgendaEntete(1), QPoint(5, 5));
+    QCOMPARE(agenda->lblAgendaEntete(1)->frameShape(), QFrame::Box);
+    // A label passed over keeps its dark blue text; only the one under the pointer stands out.
+    survole(agenda->lblDomicileBureau(2), QPoint(5, 5));
+    survole(agenda->lblDomicileBureau(5), QPoint(5, 5));
+    QCOMPARE(agenda->lblDomicileBureau(1)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblAgendaEntete(1)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblDomicileBureau(2)->frameShape(), QFrame::NoFrame);
+    QCOMPARE(agenda->lblDomicileBureau(5)->frameShape(), QFrame::Panel);
+    QCOMPARE(agenda->lblDomicileBureau(2)->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    agenda->CliqueOnglet(1);
+
+    // One strip selected at a time; a view switch clears it and shows the office block of that strip only.
+    QTest::mouseClick(agenda->pctUnCorrespondant(3), Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseClick(agenda->pctUnCorrespondant(1), Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(agenda->bandeSelectionnee(), 1);
+    QVERIFY(agenda->lblDomicileBureau(1)->font().underline());
+    QVERIFY(!agenda->lblDomicileBureau(3)->font().underline());
+    QCOMPARE(EmplacementSelectionne, qint16(1));
+    Correspondants[Enregistrement(1, 1)][AdresseBureau] = ValeurStockee::texte("au bureau");
+    QTest::mouseClick(agenda->lblDomicileBureau(1), Qt::LeftButton);
+    QCOMPARE(agenda->lblDomicileBureau(1)->text(), QStringLiteral("Bur."));
+    QCOMPARE(agenda->bandeSelectionnee(), -1);
+    QVERIFY(textes(agenda->pctUnCorrespondant(1)).contains("au bureau"));
+    // The view belongs to the strip: on another page, strip 1 still shows its office block.
+    agenda->CliqueOnglet(0);
+    QCOMPARE(agenda->lblDomicileBureau(1)->text(), QStringLiteral("Bur."));
+}
+
+void TestFrmAgenda::saisieDansLeDialogue()
+{
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QVERIFY(capture);
+    // The title comes from its list: a typed letter goes nowhere, Delete still erases.
+    capture->Combo1()->setFocus();
+    capture->Combo1()->setEditText(QStringLiteral("Docteur"));
+    tape(capture->Combo1(), QStringLiteral("x"));
+    QTest::keyClick(capture->Combo1(), Qt::Key_Backspace);
+    QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("Docteur"));
+    capture->Combo1()->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(capture->Combo1(), Qt::Key_Delete);
+    QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("octeur"));
+    QCOMPARE(CarnetModifie, qint16(0));
+
+    // Capitals a to z in the surname and the home département only.
+    capture->txtContact(4)->setFocus();
+    tape(capture->txtContact(4), QStringLiteral("ain é"));
+    capture->txtContact(11)->setFocus();
+    tape(capture->txtContact(11), QStringLiteral("ain"));
+    QCOMPARE(capture->texte(4), QStringLiteral("AIN é"));
+    QCOMPARE(capture->texte(11), QStringLiteral("ain"));
+    QCOMPARE(CarnetModifie, qint16(1));
+
+    // With a surname of two letters at most, the right arrow goes to the first name from any box.
+    capture->txtContact(16)->setFocus();
+    QTest::keyClick(capture->txtContact(16), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), capture->txtContact(1));
+    capture->fixeTexte(0, QStringLiteral("ABC"));
+    capture->txtContact(0)->setFocus();
+    QTest::keyClick(capture->txtContact(0), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), capture->txtContact(0));
+
+    // Tab walks the text boxes in order, then the option, the buttons, the title and the towns.
+    QList<QWidget *> ordre;
+    QWidget *w = capture->txtContact(0);
+    for (int i = 0; i < 24; ++i) {
+        ordre << w;
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            w = w->nextInFocusChain();
+    }
+    for (int i = 0; i < 17; ++i)
+        QCOMPARE(ordre[i], capture->txtContact(i));
+    QCOMPARE(ordre[17]->objectName(), QStringLiteral("optTitre1"));
+    QCOMPARE(ordre[18], capture->cmdCaptureOK());
+    QCOMPARE(ordre[19], capture->cmdCaptureAnnuler());
+    QCOMPARE(ordre[20]->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(ordre[21], capture->Combo1());
+    QCOMPARE(ordre[22], capture->cmbVille(0));
+    QCOMPARE(ordre[23], capture->cmbVille(1));
+
+    // A first name is put right on leaving it; the notes keep their lines but lose the blanks around.
+    quitteBoite(capture, 1, QStringLiteral("  jean-marc et anne-sophie"));
+    QCOMPARE(capture->texte(1), QStringLiteral("Jean-Marc et Anne-sophie"));
+    quitteBoite(capture, 16, QStringLiteral("  ligne 1\r\nligne 2  "));
+    QCOMPARE(capture->texte(16), QStringLiteral("ligne 1\r\nligne 2"));
+
+    // Enter and Esc press nothing.
+    QTest::keyClick(capture, Qt::Key_Escape);
+    QTest::keyClick(capture->txtContact(2), Qt::Key_Return);
+    QVERIFY(capture->isVisible());
+    QCOMPARE(agenda->capture(), capture);
+}
+
+void TestFrmAgenda::codesPostaux_data()
+{
+    QTest::addColumn<int>("boite");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<QStringList>("villes");
+    QTest::addColumn<QString>("departement");
+
+    QTest::newRow("75012 domicile") << 3 << "75012" << "75012" << QStringList{"Paris", ""} << "PARIS";
+    QTest::newRow("97200 domicile") << 3 << "97200" << "97200" << QStringList{"Fort de France", ""} << "MARTINIQUE";
+    QTest::newRow("97200 bureau") << 10 << "97200" << "97200" << QStringList{"Fort de France", ""} << "MARTINIQUE";
+    QTest::newRow("102001 effacé") << 3 << "102001" << "" << QStringList() << "";
+    QTest::newRow("1000 sur cinq chiffres") << 3 << "1000" << "01000" << QStringList{"Bourg-en-Bresse", "Saint-Denis-lès-Bourg"}
+                                            << "AIN";
+    QTest::newRow("01170 bureau") << 10 << "01170" << "01170" << QStringList{"Chevry", "Gex"} << "AIN";
+    QTest::newRow("75015 bureau") << 10 << "75015" << "75015" << QStringList{"Paris", ""} << "PARIS";
+}
+
+void TestFrmAgenda::codesPostaux()
+{
+    QFETCH(int, boite);
+    QFETCH(QString, code);
+    QFETCH(QString, apres);
+    QFETCH(QStringList, villes);
+    QFETCH(QString, departement);
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QVERIFY(capture);
+    quitteBoite(capture, boite, code);
+    QComboBox *ville = capture->cmbVille(boite == 3 ? 0 : 1);
+    QStringList liste;
+    for (int i = 0; i < ville->count(); ++i)
+        liste << ville->itemText(i);
+    QCOMPARE(capture->texte(boite), apres);
+    QCOMPARE(liste, villes);
+    QCOMPARE(capture->texte(boite + 1), departement);
+    // The home town waits to be chosen; the office town is the first.
+    QCOMPARE(ville->currentText(), boite == 3 ? QString() : villes.value(0));
+    QCOMPARE(CarnetModifie, qint16(0)); // the lookup types nothing
+}
+
+void TestFrmAgenda::tailleEtDefilement()
+{
+    frmAgenda *agenda = ouvre();
+    const QSize cadre = agenda->frameGeometry().size() - agenda->size();
+    QCOMPARE((agenda->height() + cadre.height()) * 15, 7290);
+    QScrollBar *defilement = agenda->VScroll1();
+    QCOMPARE(defilement->maximum(), 17295);
+    QCOMPARE(defilement->singleStep(), 465);
+    QCOMPARE(defilement->height(), Affichage::pixels(7290 - 1290));
+    defilement->setValue(465 * 4);
+    QCOMPARE(agenda->pctMesCorrespondants()->y(), Affichage::pixels(500 - 465 * 4));
+    agenda->resize(agenda->width() + 100, agenda->height());
+    QCOMPARE((agenda->width() + cadre.width()) * 15, 9030);
+}
+
+void TestFrmAgenda::barreDeProgression()
+{
+    frmProgression progression;
+    QCOMPARE(progression.gaucheBarre(), -9000);
+    for (int r = 0; r < NombreFiches; ++r) {
+        progression.avance(r);
+        if (r == 0)
+            QCOMPARE(progression.gaucheBarre() + 9015, 19); // 19 twips of blue after the first record
+    }
+    QCOMPARE(progression.gaucheBarre(), -3796);
+    QCOMPARE(progression.size(), QSize(Affichage::pixels(5805), Affichage::pixels(1350)));
+}
+
+void TestFrmAgenda::dossierImpossible()
+{
+    QVERIFY(ecrireFichier(DossierCorrespondants(), "un fichier"));
+    QVERIFY(!frmAgenda::Affiche());
+    QVERIFY(!frmAgenda::Ouvert());
+    QCOMPARE(m_script.textes(), QStringList{"Le dossier Mes correspondants ne peut pas être créé : "
+                                            "le carnet d'adresses ne peut pas s'ouvrir"});
+    QCOMPARE(lireFichier(DossierCorrespondants()), QByteArray("un fichier"));
+}
+
+void TestFrmAgenda::bande50Ignoree()
+{
+    QList<EntreeCorrespondant> b;
+    for (int i = 0; i < 50; ++i)
+        b << entree(QStringLiteral("B%1").arg(i + 10));
+    prepareCarnet(b + QList{entree("CARON", "Eva")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(1);
+    EmplacementSelectionne = 7;
+    QStringList vus = menuBande(agenda, 50, "Supprimer");
+    QVERIFY(vus.isEmpty());
+    QCOMPARE(EmplacementSelectionne, qint16(7));
+    QTest::mouseClick(agenda->pctUnCorrespondant(50), Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(agenda->bandeSelectionnee(), -1);
+    QCOMPARE(Correspondants[Enregistrement(1, 49)][Nom].enTexte(), QStringLiteral("B59"));
+}
+
+void TestFrmAgenda::modifierResteLieALaFiche()
+{
+    prepareCarnet({entree("MARTIN", "Paul"), entree("MOREL", "Jo"), entree("MULLER", "Eva"), entree("BRUN", "Léa")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(12);
+    menuBande(agenda, 1, "Modifier"); // MOREL
+    frmCapture *capture = agenda->capture();
+    QVERIFY(capture);
+    // Meanwhile: MARTIN goes, another strip is pressed and another page shown.
+    menuBande(agenda, 0, "Supprimer");
+    QTest::mousePress(agenda->pctUnCorrespondant(1), Qt::LeftButton, {}, QPoint(200, 10));
+    agenda->CliqueOnglet(1);
+    capture->fixeTexte(1, QStringLiteral("Joël"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    QVERIFY(!agenda->capture());
+    QCOMPARE(Correspondants[Enregistrement(12, 0)][Prenom].enTexte(), QStringLiteral("Joël"));
+    QCOMPARE(Correspondants[Enregistrement(12, 1)][Nom].enTexte(), QStringLiteral("MULLER"));
+    QCOMPARE(Correspondants[Enregistrement(1, 0)][Nom].enTexte(), QStringLiteral("BRUN"));
+    QCOMPARE(LettreCourante, qint16(12));
+
+    // An open change goes with the window, unstored.
+    menuBande(agenda, 0, "Modifier");
+    QPointer<frmCapture> ouvert = agenda->capture();
+    ouvert->fixeTexte(0, QStringLiteral("ZORRO"));
+    agenda->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ouvert);
+    QCOMPARE(Correspondants[Enregistrement(12, 0)][Nom].enTexte(), QStringLiteral("MOREL"));
+}
+
+void TestFrmAgenda::entreeRefuseeResteOuverte_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("initiale hors de A à Z") << "2PAC" << "Le nom doit commencer par une lettre majuscule de A à Z : "
+                                                         "le correspondant n'a pas été enregistré.";
+    QTest::newRow("lettre complète") << "BZ" << "La lettre B du carnet d'adresses a déjà 50 correspondants : "
+                                                "supprimez-en un avant d'en ajouter un autre.";
+}
+
+void TestFrmAgenda::entreeRefuseeResteOuverte()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, message);
+    QList<EntreeCorrespondant> b;
+    for (int i = 0; i < 50; ++i)
+        b << entree(QStringLiteral("B%1").arg(i + 10));
+    prepareCarnet(b);
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    capture->fixeTexte(0, nom);
+    capture->fixeTexte(2, QStringLiteral("3 rue Basse"));
+    const Carnet avant = Correspondants;
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    QCOMPARE(m_script.textes(), QStringList{message});
+    QCOMPARE(agenda->capture(), capture);
+    QVERIFY(capture->isVisible());
+    QCOMPARE(capture->texte(2), QStringLiteral("3 rue Basse"));
+    QVERIFY(Correspondants == avant);
+}
+
+void TestFrmAgenda::listeReconstruiteEtComplete()
+{
+    frmAgenda *agenda = ouvre();
+    QCOMPARE(textes(agenda->pctListe()), QStringList{" Mes correspondants :"});
+    frmCapture *capture = nouveau(agenda);
+    capture->fixeTexte(0, QStringLiteral("DUPONT"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    QCOMPARE(textes(agenda->pctListe()), (QStringList{" Mes correspondants :", "DUPONT ", "   ", "  tel : "}));
+    menuBande(agenda, 0, "Supprimer");
+    QCOMPARE(textes(agenda->pctListe()), QStringList{" Mes correspondants :"});
+    agenda->close();
+
+    // A full book: all 1,301 listed, and the scroll bar reaches the last one.
+    Carnet plein;
+    for (int r = 0; r < NombreFiches; ++r)
+        plein[r][Nom] = ValeurStockee::texte(QStringLiteral("%1%2").arg(QChar(u'A' + std::min(r / 50, 25))).arg(r));
+    QVERIFY(ecrireFichier(FichierCorrespondants(), plein.encode()));
+    agenda = ouvre();
+    const QStringList l = textes(agenda->pctListe());
+    QCOMPARE(l.size(), 1 + 3 * NombreFiches);
+    QCOMPARE(l.value(l.size() - 3), QStringLiteral("Z1300 "));
+    menuBande(agenda, 0, "Afficher la liste");
+    QVERIFY(agenda->pctListe()->isVisible());
+    QScrollBar *defilement = agenda->VScroll1();
+    defilement->setValue(465);
+    defilement->setValue(defilement->maximum());
+    const Trace derniere = agenda->pctListe()->traces().constLast();
+    const QPoint basVisible = agenda->pctListe()->mapFrom(agenda->centralWidget(), QPoint(0, agenda->centralWidget()->height()));
+    QVERIFY(agenda->pctListe()->height() >= Affichage::pixels(derniere.de.y()));
+    QVERIFY(basVisible.y() >= Affichage::pixels(derniere.de.y()));
+    // A tab hides it; the page of strips keeps its range.
+    QTest::mouseClick(agenda->pctAlphabet(3), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!agenda->pctListe()->isVisible());
+    defilement->setValue(20000);
+    QCOMPARE(defilement->value(), 17295);
+    QCOMPARE(defilement->maximum(), 17295);
+}
+
+void TestFrmAgenda::nouveauRameneLeDialogue()
+{
+    prepareCarnet({entree("MARTIN", "Paul")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(12);
+    menuBande(agenda, 0, "Modifier");
+    frmCapture *capture = agenda->capture();
+    capture->fixeTexte(1, QStringLiteral("Pierre"));
+    agenda->action("mnuFichierNouveau")->trigger();
+    QCOMPARE(agenda->capture(), capture);
+    QCOMPARE(agenda->findChildren<frmCapture *>().size(), 1);
+    QCOMPARE(capture->texte(1), QStringLiteral("Pierre"));
+    QCOMPARE(capture->cmdCaptureOK()->text(), QStringLiteral("Modifier"));
+}
+
+void TestFrmAgenda::carnetIllisible()
+{
+    prepareCarnet({entree("DUPONT", "Hélène"), entree("MARTIN", "Paul"), entree("ZOLA", "Émile")});
+    QByteArray octets = lireFichier(FichierCorrespondants());
+    octets[0] = char(0xFF);
+    QVERIFY(ecrireFichier(FichierCorrespondants(), octets));
+    CarnetModifie = 1; // a book changed earlier in the run
+
+    mdifrmQuabrelis3 principale;
+    int fins = 0;
+    principale.finProgramme = [&] { ++fins; };
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    QVERIFY(!frmAgenda::Ouvert());
+    QCOMPARE(m_script.textes(), QStringList{"Le carnet d'adresses est illisible : il n'a pas été ouvert"});
+    principale.quitteProgramme();
+    QCOMPARE(fins, 1);
+    QCOMPARE(lireFichier(FichierCorrespondants()), octets);
+}
+
+void TestFrmAgenda::quitterLeProgrammeEnregistre()
+{
+    mdifrmQuabrelis3 principale;
+    int fins = 0;
+    principale.finProgramme = [&] { ++fins; };
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    frmAgenda *agenda = frmAgenda::Ouvert();
+    QVERIFY(agenda);
+    frmCapture *capture = nouveau(agenda);
+    capture->fixeTexte(0, QStringLiteral("MARTIN"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    principale.quitteProgramme();
+    QCOMPARE(fins, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmAgenda::Ouvert());
+    QCOMPARE(lireFichier(FichierCorrespondants()), Correspondants.encode());
+    QCOMPARE(Correspondants[Enregistrement(12, 0)][Nom].enTexte(), QStringLiteral("MARTIN"));
+}
+
+// Pictures to look at: QUABRELIS_CAPTURES=dossier.
+void TestFrmAgenda::captures()
+{
+    const QString dossier = qEnvironmentVariable("QUABRELIS_CAPTURES");
+    if (dossier.isEmpty())
+        QSKIP("QUABRELIS_CAPTURES n'est pas fixé");
+    EntreeCorrespondant dupont{"Madame", "DUPONT", "Hélène", "12 rue des Lilas", "75012"};
+    dupont[VilleDomicile] = "Paris";
+    dupont[Telephone1Domicile] = "01 43 00 00 00";
+    dupont[AdresseBureau] = "Lycée Voltaire";
+    prepareCarnet({dupont, entree("DURAND", "Paul"), entree("DUVAL", "Anne-Sophie")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(3);
+    QTest::mouseClick(agenda->pctUnCorrespondant(1), Qt::LeftButton, {}, QPoint(200, 10));
+    survole(agenda->pctAlphabet(7), QPoint(5, 5));
+    agenda->grab().save(dossier + "/agenda_page.png");
+    frmCapture *capture = nouveau(agenda);
+    tape(capture->txtContact(0), QStringLiteral("martin"));
+    QTest::keyClick(capture->txtContact(0), Qt::Key_Tab);
+    tape(capture->txtContact(1), QStringLiteral("jean-pierre"));
+    quitteBoite(capture, 3, "77320");
+    capture->grab().save(dossier + "/agenda_saisie.png");
+    QTest::mouseClick(capture->cmdCaptureAnnuler(), Qt::LeftButton);
+    menuBande(agenda, 0, "Afficher la liste");
+    agenda->grab().save(dossier + "/agenda_liste.png");
+}
+
+QTEST_MAIN(TestFrmAgenda)
+#include "tst_frmagenda.moc"
