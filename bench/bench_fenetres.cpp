@@ -5,6 +5,7 @@
 #include "addressbook/ui/frmagenda.h"
 #include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
+#include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
 #include "shell/ui/mdifrmquabrelis3.h"
@@ -100,6 +101,20 @@ void BM_EnregistrementClasseComplete(benchmark::State &state)
     }
 }
 BENCHMARK(BM_EnregistrementClasseComplete)->Unit(benchmark::kMillisecond);
+
+// The report window over a full class: its whole table computed, then shown.
+void BM_OuvertureBilanClasseComplete(benchmark::State &state)
+{
+    Banc banc;
+    banc.ouvre();
+    NavigateurBilans::Memoire memoire;
+    for (auto _ : state) {
+        frmBilans bilans(*modQuabrelis3::Feuille(), memoire);
+        bilans.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OuvertureBilanClasseComplete)->Unit(benchmark::kMillisecond);
 
 void BM_DemarrageFenetrePrincipale(benchmark::State &state)
 {

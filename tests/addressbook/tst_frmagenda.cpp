@@ -66,7 +66,7 @@ QByteArray octetsTextes(const QList<QByteArray> &textes)
 void tape(QWidget *boite, const QString &texte)
 {
     for (QChar c : texte) {
-        const auto touche = Qt::Key(c.toUpper().unicode() < 128 ? c.toUpper().unicode() : Qt::Key_unknown);
+        const auto touche = Qt::Key(c.toUpper().unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown));
         QTest::sendKeyEvent(QTest::Press, boite, touche, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, boite, touche, QString(c), Qt::NoModifier);
     }

@@ -9,6 +9,7 @@
 #include "platform/dialogues.h"
 #include "printing/commandesimpression.h"
 #include "pupilcard/ui/frmidentite.h"
+#include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
 #include "sheettools/ui/frmconvertir.h"
@@ -402,7 +403,12 @@ void mdifrmQuabrelis3::clicBouton(int b)
         if (FeuilleNotes *f = Feuille())
             f->AfficheMasqueBilan();
         break;
-    case 6: break; // the report window, modal
+    case 6:
+        if (FeuilleNotes *f = Feuille()) {
+            frmBilans bilans(*f, m_memoireBilans, this);
+            bilans.exec();
+        }
+        break;
     case 7:
     case 8:
     case 9: {

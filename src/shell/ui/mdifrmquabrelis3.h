@@ -1,4 +1,5 @@
 #pragma once
+#include "reports/navigateurbilans.h"
 #include "shell/vieclasse.h"
 
 #include <QLine>
@@ -73,6 +74,8 @@ private:
     QList<QAction *> m_menus; // the main window's own menus
     QMenu *m_barreImprimer = nullptr;
     QTimer *m_tmrBouton = nullptr;
+    // The report window's series charted last, kept from one opening to the next.
+    NavigateurBilans::Memoire m_memoireBilans;
     bool m_dejaMontree = false;
     bool m_finDemandee = false;
 };
