@@ -40,6 +40,8 @@ public:
     // Coefficients and grading mode of the shown term.
     void AjustementOptfrmCoefficient();
     void AjustementCoefficients();
+    // The grading mode chosen on the options window: a change of mode is a change of the class.
+    void choisitModeOptions(bool tousSur20);
 
     // What the coefficient dialog is prepared with for assignment k (1..10); 0 and 11 prepare nothing.
     struct PreparationCoefficient {
@@ -78,7 +80,6 @@ private:
     void ControleNoteMaximale(int indexMaximum, int box);
     void VerifieColonneDevoir(int k, int box);
     float poids(int k) const;
-    void choisitModeOptions(bool tousSur20);
     void modeDuPremierTrimestre();
     void statistiquesSerie(C serie, int moyenne, int compte, bool doublePrecision);
     void moyenneAnnuelle(int p);

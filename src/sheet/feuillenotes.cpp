@@ -5,6 +5,7 @@
 #include "platform/couleursvb.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/modquabrelis3.h"
+#include "sheet/choixapparence.h"
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -447,12 +448,9 @@ void FeuilleNotes::ChargeClasse()
         OptionsApparence(1, u) = slot(EmplacementsClasse::couleurEntete(u)).enEntier();
         OptionsApparence(3, u) = slot(dureeApparence(u)).enEntier();
     }
-    const int duree = OptionsApparence(3, 1);
-    const int choixEntete = qBound(0, int(OptionsApparence(1, t)), 9);
-    const int choixQuadrillage = qBound(0, int(OptionsApparence(2, t)), 9);
-    ChoisitCouleurEntete(choixEntete);
-    ChoisitDureeApparence(duree);
-    ChoisitCouleurQuadrillage(choixQuadrillage);
+    // Through the options window, which applies a choice only when it changes its selection.
+    RestaureCouleurEntete(*this, qBound(0, int(OptionsApparence(1, t)), 9));
+    RestaureCouleurQuadrillage(*this, qBound(0, int(OptionsApparence(2, t)), 9));
     ChargeGrille();
 
     if (!depuisMemoire) {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace modQuabrelis3;
@@ -92,6 +94,16 @@ private:
         return m && m->isVisible() ? m : nullptr;
     }
     QAction *action(const char *nom) { return m_fenetre->findChild<QAction *>(QString::fromLatin1(nom)); }
+    // The modal window that comes up next is closed at once; its caption is kept.
+    void fermeModal(QString *titre)
+    {
+        QTimer::singleShot(0, this, [titre] {
+            auto *m = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(m);
+            *titre = m->windowTitle();
+            m->reject();
+        });
+    }
     void tapeNom(int p, const char *nom, const char *prenom)
     {
         QTest::mouseClick(boite(QByteArray("txtNomEleve" + QByteArray::number(p))), Qt::LeftButton);
@@ -685,7 +697,10 @@ void TestFrmNotes::clicsSurLesEntetes()
     montre();
     CalculsNotes &notes = feuille().notes();
     notes.NoteMaximaleRectifiee = 1;
+    QString titre;
+    fermeModal(&titre);
     QTest::mouseClick(libelle("lblCoefficients4"), Qt::LeftButton);
+    QCOMPARE(titre, QStringLiteral("Coefficient du quatrième devoir"));
     QCOMPARE(notes.DevoirCoefficientEdite, 4);
     QCOMPARE(notes.IndexCoefficientEdite, 4);
     QCOMPARE(notes.NoteMaximaleRectifiee, 0);
@@ -696,7 +711,9 @@ void TestFrmNotes::clicsSurLesEntetes()
     QCOMPARE(notes.NoteMaximaleRectifiee, 0);
     QTest::mouseClick(libelle("lblCoefficients6"), Qt::RightButton);
     QCOMPARE(notes.DevoirCoefficientEdite, 4);
+    fermeModal(&titre);
     action("mnuNumerodevoir10")->trigger();
+    QCOMPARE(titre, QStringLiteral("Coefficient du dixième devoir"));
     QCOMPARE(notes.DevoirCoefficientEdite, 10);
 
     m_boites.efface();
@@ -722,7 +739,10 @@ void TestFrmNotes::arrondiRefuseHorsTrimestre()
     QCOMPARE(m_boites.textes(),
              QStringList{"les notes du deuxième trimestre doivent être affichées pour pouvoir en arrondir les moyennes"});
     QCOMPARE(m_boites.appels()[0].titre, QStringLiteral("Quabrelis- Arrondir une moyenne du second trimestre"));
+    QString titre;
+    fermeModal(&titre);
     QTest::mouseClick(libelle("lblMoyenneTrimestre1_7"), Qt::RightButton);
+    QCOMPARE(titre, QStringLiteral("Quabrelis- Moyenne du premier trimestre de  "));
     QCOMPARE(m_boites.appels().size(), 1);
     QCOMPARE(notes.TrimestreArrondi, 1);
     QCOMPARE(notes.EleveArrondi, 7);

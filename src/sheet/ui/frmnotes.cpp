@@ -11,6 +11,8 @@
 #include "sheet/calculsnotes.h"
 #include "help/ui/apropos.h"
 #include "help/ui/frmaides.h"
+#include "settings/ui/frmcoefficients.h"
+#include "settings/ui/frmoptions.h"
 #include "sheet/aidessurvol.h"
 #include "sheet/listeeleves.h"
 #include "sheet/ui/boitefeuille.h"
@@ -507,14 +509,14 @@ void frmNotes::creeMenus()
         commande(item(devoirs, QByteArray("mnuNumerodevoir" + QByteArray::number(k)).constData(),
                       QString::fromUtf8(rangs[k - 1]) + QStringLiteral(" note")),
                  [this, k] {
-                     if (!m_feuille)
-                         return;
-                     m_feuille->notes().AppelleFeuilleCoef(k);
-                     // The coefficient dialog, with its two arrows shown, comes with the sheet dialogs.
+                     if (m_feuille)
+                         frmCoefficients::montreCoefficient(*m_feuille, k, true, this);
                  });
     affichage->addSeparator();
-    // The options window comes with the sheet dialogs.
-    item(affichage, "mnuAffichageOptions", QStringLiteral("&Options..."));
+    commande(item(affichage, "mnuAffichageOptions", QStringLiteral("&Options...")), [this] {
+        if (m_feuille)
+            frmOptions::montreTout(*m_feuille, this);
+    });
 
     QMenu *notes = menu(m_barreMenus, "mnuNotes", QStringLiteral("&Notes"));
     QMenu *coefficients = menu(notes, "mnuCoefficients", QStringLiteral("Coefficients"));
@@ -525,8 +527,10 @@ void frmNotes::creeMenus()
                            "correspondant à votre façon de noter"),
             Dialogues::OK, Dialogues::Information, QStringLiteral("Quabrelis - Informations"));
     });
-    // The options window comes with the sheet dialogs.
-    item(coefficients, "mnuOptions", QStringLiteral("Options"));
+    commande(item(coefficients, "mnuOptions", QStringLiteral("Options")), [this] {
+        if (m_feuille)
+            frmOptions::montreNotation(*m_feuille, this);
+    });
     commande(item(notes, "mnuConvertir", QStringLiteral("Convertir des notes")), [this] { frmConvertir::montre(window()); });
     commande(item(notes, "mnuDeplacerSerieDeNotes", QStringLiteral("Déplacer une série de notes")), [this] {
         if (!m_feuille)
@@ -661,21 +665,27 @@ bool frmNotes::clic(QWidget *w, const Survol &s, const QMouseEvent &e)
         return true;
     }
     if (droit && (c == C::MoyenneTrimestre1 || c == C::MoyenneTrimestre2 || c == C::MoyenneTrimestre3)) {
-        if (m_feuille->notes().PrepareArrondiEleve(int(c) - int(C::MoyenneTrimestre1) + 1, i)) {
-            // The case-by-case page of the options window comes with the sheet dialogs.
-        }
+        frmOptions::montreArrondiEleve(*m_feuille, int(c) - int(C::MoyenneTrimestre1) + 1, i, this);
         return true;
     }
     // A click is a left press and release over the same label.
     if (e.button() != Qt::LeftButton || !w->rect().contains(e.position().toPoint()))
         return false;
     if (c == C::Coefficients) {
-        m_feuille->notes().AppelleFeuilleCoef(i);
-        // Heading 0 opens the grading-mode page of the options window, 1 to 10 the coefficient
-        // dialog: both come with the sheet dialogs.
+        if (i >= 1 && i <= 10) {
+            frmCoefficients::montreCoefficient(*m_feuille, i, false, this);
+        } else {
+            m_feuille->notes().AppelleFeuilleCoef(i);
+            if (i == 0)
+                frmOptions::montreNotation(*m_feuille, this);
+        }
         return true;
     }
-    // The shown term's column head opens the rounding page of the options window, with the sheet dialogs.
+    // The head of the shown term's averages: the class-wide rounding of that term.
+    if (c == C::LibelleDates && i == 1 + modQuabrelis3::TrimestreCourant && i >= 2 && i <= 4) {
+        frmOptions::montreArrondi(*m_feuille, this);
+        return true;
+    }
     return false;
 }
 

@@ -10,6 +10,9 @@
 #include "printing/commandesimpression.h"
 #include "pupilcard/ui/frmidentite.h"
 #include "reports/ui/frmbilans.h"
+#include "settings/etatoptions.h"
+#include "settings/ui/frmcoefficients.h"
+#include "settings/ui/frmoptions.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
 #include "sheettools/ui/frmconvertir.h"
@@ -420,8 +423,14 @@ void mdifrmQuabrelis3::clicBouton(int b)
         Plateforme::dialogues().pointeurOccupe(false);
         break;
     }
-    case 10: break; // the options window on its rounding page alone, modal
-    case 11: break; // the lock dialog, modal, with its lock mode set before its first use
+    case 10:
+        if (FeuilleNotes *f = Feuille())
+            frmOptions::montreArrondi(*f, this);
+        break;
+    case 11:
+        if (FeuilleNotes *f = Feuille())
+            frmCoefficients::montreVerrouillage(*f, this);
+        break;
     case 13: frmIdentite::OuvreFiche(fenetreFeuille()); break;
     default: break;
     }
@@ -534,7 +543,8 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
             return;
         }
     }
-    // No class open: the options window, once it exists, is unloaded here if it is loaded.
+    // No class open: the options window is unloaded if it is loaded.
+    Options().decharge();
     frmAgenda::FermeSiOuvert();
     evenement->accept();
 }
