@@ -1,0 +1,310 @@
+#include "common/modquabrelis3.h"
+#include "grades/calculsnotes.h"
+#include "platform/dialoguesscriptes.h"
+#include "settings/etatoptions.h"
+#include "sheet/feuillenotes.h"
+#include "sheet/frmnotes.h"
+#include "shell/mdifrmquabrelis3.h"
+#include "shell/vieclasse.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace modQuabrelis3;
+using C = FeuilleNotes::Controle;
+
+// The sheet's dialogs opened as a teacher opens them: from the toolbar, the sheet's menus and its
+// headings, over a new class in the main window, offscreen.
+class TestDialoguesFeuille : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void verrouillageParLeBouton11();
+    void arrondiParLeBouton10();
+    void optionsParLeMenu();
+    void notationParLeMenu();
+    void coefficientParLEntete();
+    void flechesParLeMenuDesDevoirs();
+
+private:
+    // Runs `dans` on the modal window that the next command opens, then makes sure it is gone.
+    void dansLeModal(std::function<void(QDialog *)> dans)
+    {
+        m_vu = false;
+        QTimer::singleShot(0, this, [this, dans] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            m_vu = true;
+            dans(d);
+            if (d->isVisible())
+                d->done(QDialog::Rejected);
+        });
+    }
+    // A click on the box of a check box or an option button.
+    static void coche(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    static void photo(QWidget *w, const char *nom) { w->grab().save(QStringLiteral("/tmp/i13_%1.png").arg(QLatin1String(nom))); }
+    template <typename T>
+    static T *enfant(QWidget *w, const QString &nom)
+    {
+        return w->findChild<T *>(nom);
+    }
+    QWidget *feuille() const { return m_fenetre->fenetreFeuille(); }
+    QAction *action(const char *nom) { return feuille()->findChild<QAction *>(QString::fromLatin1(nom)); }
+
+    QTemporaryDir m_dossier;
+    DialoguesScriptes m_script;
+    mdifrmQuabrelis3 *m_fenetre = nullptr;
+    bool m_vu = false;
+};
+
+void TestDialoguesFeuille::init()
+{
+    FixeDossierProgramme(m_dossier.path());
+    m_script.efface();
+    Plateforme::installeDialogues(&m_script);
+    m_fenetre = new mdifrmQuabrelis3;
+    m_fenetre->finProgramme = [] {};
+    m_fenetre->resize(1000, 700);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(1), Qt::LeftButton);
+    QVERIFY(Feuille());
+    QVERIFY(feuille());
+}
+
+void TestDialoguesFeuille::cleanup()
+{
+    FeuilleModifiee = 0;
+    FermerClasse();
+    delete m_fenetre;
+    m_fenetre = nullptr;
+    Plateforme::installeDialogues(nullptr);
+}
+
+void TestDialoguesFeuille::verrouillageParLeBouton11()
+{
+    FeuilleModifiee = 0;
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Vérouiller la feuille de notes"));
+        QVERIFY(!enfant<QLineEdit>(d, "txtCoefficients")->isVisible());
+        QVERIFY(!enfant<QPushButton>(d, "cmdAnnuler")->isVisible());
+        QVERIFY(enfant<QLabel>(d, "lblEtiquette1")->isVisible());
+        QVERIFY(enfant<QRadioButton>(d, "optVerouiller2")->isChecked());
+        coche(enfant<QCheckBox>(d, "chkVerouiller4"));
+        QVERIFY(Feuille()->lectureSeule(C::Notes, 150));
+        QVERIFY(enfant<QRadioButton>(d, "optVerouiller0")->isChecked());
+        photo(d, "verrouillage");
+        // Escape leaves nothing unrecorded: the dialog stays until OK.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QCOMPARE(PartiesVerrouillees[4], qint16(1));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Notes, 199))->isReadOnly());
+}
+
+void TestDialoguesFeuille::arrondiParLeBouton10()
+{
+    Feuille()->fixeTexte(C::Notes, 0, QStringLiteral("12,30"));
+    NoteMaximaleDevoir[0] = 20.0f;
+    Feuille()->fixeTexte(C::Coefficients, 1, QStringLiteral("1,00"));
+    Feuille()->notes().RecalculeTout();
+    QCOMPARE(Feuille()->texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,3"));
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Arrondir les moyennes du premier trimestre"));
+        QVERIFY(!enfant<QWidget>(d, "TabStrip1")->isVisible());
+        QVERIFY(enfant<QWidget>(d, "frmeOptions1")->isVisible());
+        QVERIFY(!enfant<QWidget>(d, "frmeOptions0")->isVisible());
+        QVERIFY(enfant<QRadioButton>(d, "optArrondir3")->isChecked());
+        QVERIFY(!enfant<QCheckBox>(d, "chkArrondir0")->isEnabled());
+        coche(enfant<QRadioButton>(d, "optArrondir1"));
+        QVERIFY(enfant<QCheckBox>(d, "chkArrondir0")->isEnabled());
+        QVERIFY(!enfant<QCheckBox>(d, "chkArrondir1")->isEnabled());
+        coche(enfant<QCheckBox>(d, "chkArrondir0"));
+        photo(d, "arrondi");
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOptions0"), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(10), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QVERIFY(m_script.appels().isEmpty());
+    QCOMPARE(ArrondiMoyenne(0, 4), qint16(-1));
+    QCOMPARE(ArrondiMoyenne(49, 4), qint16(-1));
+    QCOMPARE(Feuille()->texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,5"));
+    QCOMPARE(qobject_cast<QLabel *>(qobject_cast<frmNotes *>(feuille())->controle(C::MoyenneTrimestre1, 0))->text(),
+             QStringLiteral("12,5"));
+
+    // The case-by-case page from the right button on the same average.
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Moyenne du premier trimestre de  "));
+        QVERIFY(!enfant<QWidget>(d, "frmeArrondir0")->isVisible());
+        QVERIFY(enfant<QLabel>(d, "lblArrondirAuCasParCas1")->isVisible());
+        QVERIFY(enfant<QRadioButton>(d, "optArrondirCasParCas1")->isChecked());
+        coche(enfant<QRadioButton>(d, "optArrondirCasParCas3"));
+        photo(d, "arrondi_eleve");
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOptions0"), Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::MoyenneTrimestre1, 0), Qt::RightButton);
+    QVERIFY(m_vu);
+    QCOMPARE(ArrondiMoyenne(0, 4), qint16(0));
+    QCOMPARE(Feuille()->texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,3"));
+
+    // The head of the shown term's averages opens the class-wide page again; another head nothing.
+    dansLeModal([](QDialog *d) {
+        QVERIFY(enfant<QWidget>(d, "frmeArrondir0")->isVisible());
+        d->reject();
+    });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::LibelleDates, 2), Qt::LeftButton);
+    QVERIFY(m_vu);
+    dansLeModal([](QDialog *d) { d->reject(); });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::LibelleDates, 3), Qt::LeftButton);
+    QVERIFY(!m_vu);
+    QTest::qWait(10);
+}
+
+void TestDialoguesFeuille::optionsParLeMenu()
+{
+    FeuilleModifiee = 0;
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
+        QVERIFY(enfant<QWidget>(d, "TabStrip1")->isVisible());
+        QVERIFY(enfant<QWidget>(d, "frmeOptions0")->isVisible());
+        QVERIFY(!enfant<QWidget>(d, "frmecouleurapparence2")->isVisible());
+        QVERIFY(enfant<QRadioButton>(d, "OptEnteteCouleur0")->isChecked());
+        coche(enfant<QRadioButton>(d, "OptEnteteCouleur6"));
+        coche(enfant<QRadioButton>(d, "OptQuadrillageCouleur1"));
+        photo(d, "apparence");
+        // The tabs lead to the other pages.
+        auto *onglets = enfant<QTabBar>(d, "TabStrip1Onglets");
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(2).center());
+        QVERIFY(enfant<QWidget>(d, "frmeOptions2")->isVisible());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Notations"));
+        QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Options"));
+        QVERIFY(enfant<QWidget>(d, "frmeOptions0")->isVisible());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOptions0"), Qt::LeftButton);
+    });
+    action("mnuAffichageOptions")->trigger();
+    QVERIFY(m_vu);
+    QCOMPARE(Feuille()->couleurEntete(), quint32(0x000000FF));
+    QCOMPARE(OptionsApparence(1, 1), qint16(6));
+    QCOMPARE(OptionsApparence(2, 1), qint16(1));
+    QCOMPARE(FeuilleModifiee, qint16(1));
+    auto *entete = qobject_cast<frmNotes *>(feuille())->controle(C::Trimestre, 0);
+    QCOMPARE(entete->palette().color(QPalette::Window), QColor(255, 0, 0));
+    photo(m_fenetre, "feuille_rouge");
+}
+
+void TestDialoguesFeuille::notationParLeMenu()
+{
+    FeuilleModifiee = 0;
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Notations"));
+        QVERIFY(!enfant<QWidget>(d, "TabStrip1")->isVisible());
+        // A new class has no grading mode of its own yet.
+        QVERIFY(enfant<QRadioButton>(d, "Option2")->isChecked());
+        QVERIFY(enfant<QPlainTextEdit>(d, "txtCoefficientsAUtiliser")->toPlainText().startsWith(
+            QStringLiteral("- Lorsque vous notez sur  5  Quabrelis")));
+        coche(enfant<QRadioButton>(d, "Option1"));
+        QVERIFY(Feuille()->option1());
+        photo(d, "notation");
+        // The close box.
+        d->close();
+    });
+    action("mnuOptions")->trigger();
+    QVERIFY(m_vu);
+    QVERIFY(!Feuille()->option1());
+    QCOMPARE(FeuilleModifiee, qint16(0));
+
+    // The heading "Coef." opens the same page.
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Notations"));
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOptions0"), Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::Coefficients, 0), Qt::LeftButton);
+    QVERIFY(m_vu);
+}
+
+void TestDialoguesFeuille::coefficientParLEntete()
+{
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Coefficient du troisième devoir"));
+        auto *boite = enfant<QLineEdit>(d, "txtCoefficients");
+        QCOMPARE(boite->text(), QStringLiteral("1,00"));
+        QVERIFY(!enfant<QWidget>(d, "pctCoefficientSuivPrec0")->isVisible());
+        QVERIFY(!enfant<QPushButton>(d, "cmdModifier")->isEnabled());
+        boite->setFocus();
+        boite->selectAll();
+        QTest::keyClicks(boite, "1x.5");
+        QCOMPARE(boite->text(), QStringLiteral("1,5"));
+        photo(d, "coefficient");
+        QTest::keyClick(boite, Qt::Key_Return);
+    });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::Coefficients, 3), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QCOMPARE(Feuille()->texte(C::Coefficients, 3), QStringLiteral("1,50"));
+    QCOMPARE(qobject_cast<QLabel *>(qobject_cast<frmNotes *>(feuille())->controle(C::Coefficients, 3))->text(),
+             QStringLiteral("1,50"));
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Dates, 0}));
+
+    // "abc" cannot be typed; a comma alone is refused and the dialog stays, its box emptied.
+    dansLeModal([this](QDialog *d) {
+        auto *boite = enfant<QLineEdit>(d, "txtCoefficients");
+        boite->setFocus();
+        boite->selectAll();
+        QTest::keyClicks(boite, "abc,");
+        QCOMPARE(boite->text(), QStringLiteral(","));
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+        QVERIFY(d->isVisible());
+        QCOMPARE(boite->text(), QString());
+        QCOMPARE(m_script.textes(), QStringList{"Vous avez tapé «,», ce n'est pas un coefficient valide."});
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdAnnuler"), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+    });
+    QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::Coefficients, 3), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QCOMPARE(Feuille()->texte(C::Coefficients, 3), QStringLiteral("1,50"));
+}
+
+void TestDialoguesFeuille::flechesParLeMenuDesDevoirs()
+{
+    dansLeModal([](QDialog *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Coefficient du cinquième devoir"));
+        auto *suivant = enfant<QWidget>(d, "pctCoefficientSuivPrec1");
+        QVERIFY(suivant->isVisible());
+        QVERIFY(enfant<QWidget>(d, "pctCoefficientSuivPrec0")->isVisible());
+        photo(d, "coefficient_fleches");
+        QTest::mouseClick(suivant, Qt::LeftButton);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Coefficient du sixième devoir"));
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(suivant, Qt::LeftButton);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Coefficient du dixième devoir"));
+        QVERIFY(!suivant->isEnabled());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdAnnuler"), Qt::LeftButton);
+    });
+    action("mnuNumerodevoir5")->trigger();
+    QVERIFY(m_vu);
+    QCOMPARE(Feuille()->notes().DevoirCoefficientEdite, 10);
+    QCOMPARE(Feuille()->texte(C::Coefficients, 10), QStringLiteral("Coef.10"));
+}
+
+QTEST_MAIN(TestDialoguesFeuille)
+#include "tst_dialoguesfeuille.moc"
