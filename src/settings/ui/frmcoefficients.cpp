@@ -25,7 +25,8 @@ frmCoefficients::frmCoefficients(FeuilleNotes &feuille, bool verrouillage, QWidg
 {
     setObjectName(QStringLiteral("frmCoefficients"));
     setWindowTitle(QStringLiteral("Coefficients"));
-    QFont police = font();
+    // The designed widths were made for a narrow sans serif.
+    QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(11);
     setFont(police);
     if (verrouillage)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,7 +60,8 @@ frmOptions::frmOptions(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    QFont police = font();
+    // The designed widths were made for a narrow sans serif.
+    QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(11);
     setFont(police);
     setFixedSize(pixels(7875), pixels(3885));
@@ -144,26 +146,30 @@ void frmOptions::creeArrondi(QWidget *page)
     auto *classe = cadre(QStringLiteral("Arrondir "), "frmeArrondir0", page, rectangle(0, 0, 3855, 3015));
     m_cadreClasse = classe;
     m_arrondi = new QButtonGroup(this);
+    // At their designed places, as wide as the frame lets them: the fonts at hand are wider than
+    // the ones the widths were made for.
     static constexpr int kHauts[3] = {250, 650, 1030};
     for (int m = 0; m < 3; ++m)
-        option(m_arrondi, m, QString::fromUtf8(kModes[m]), "optArrondir", classe, rectangle(120, kHauts[m], m == 2 ? 2175 : 2295, 255));
+        option(m_arrondi, m, QString::fromUtf8(kModes[m]), "optArrondir", classe, rectangle(120, kHauts[m], 3675, 255));
     for (int u = 0; u < 3; ++u) {
         auto *c = new QCheckBox(QString::fromUtf8(kTrimestres[u]), classe);
         c->setObjectName(QStringLiteral("chkArrondir%1").arg(u));
-        c->setGeometry(rectangle(720, 1560 + 360 * u, u == 1 ? 3015 : 2775, 255));
+        c->setGeometry(rectangle(720, 1560 + 360 * u, 3075, 255));
         connect(c, &QCheckBox::clicked, this, [this, u](bool coche) {
             Options().cocheCaseArrondi(u, coche);
             rafraichit();
         });
         m_cases[size_t(u)] = c;
     }
-    option(m_arrondi, 3, QStringLiteral("Arrondir au cas par cas"), "optArrondir", classe, rectangle(120, 2720, 2175, 255));
+    option(m_arrondi, 3, QStringLiteral("Arrondir au cas par cas"), "optArrondir", classe, rectangle(120, 2720, 3675, 255));
     connect(m_arrondi, &QButtonGroup::idClicked, this, [this](int i) {
         Options().selectionneArrondi(i);
         rafraichit();
     });
 
     auto *eleve = cadre(QString(), "frmeArrondir1", page, rectangle(3630, 0, 3750, 3015));
+    // The class-wide frame keeps its right edge over the other one.
+    eleve->lower();
     m_instruction = new QLabel(
         QStringLiteral("Pour arrondir au cas par cas cliquer avec le bouton droit de la souris sur la moyenne à arrondir"), eleve);
     m_instruction->setObjectName(QStringLiteral("lblArrondirAuCasParCas0"));
@@ -188,13 +194,17 @@ void frmOptions::creeArrondi(QWidget *page)
 void frmOptions::creeNotation(QWidget *page)
 {
     auto *frame1 = cadre(QString(), "Frame1", page, rectangle(0, 0, 7300, 3000));
+    // 12 points bold, as far as the option's width allows with the fonts at hand.
     QFont grasse = font();
-    grasse.setPixelSize(16);
     grasse.setBold(true);
+    const QString choix = QStringLiteral("Que des notes sur 20 avec le coefficient de votre  choix");
+    for (int taille = 16; taille > 11; --taille) {
+        grasse.setPixelSize(taille);
+        if (QFontMetrics(grasse).horizontalAdvance(choix) + 24 <= pixels(7095))
+            break;
+    }
     m_notation = new QButtonGroup(this);
-    option(m_notation, 1, QStringLiteral("Que des notes sur 20 avec le coefficient de votre  choix"), "Option", frame1,
-           rectangle(120, 240, 7095, 300))
-        ->setFont(grasse);
+    option(m_notation, 1, choix, "Option", frame1, rectangle(120, 240, 7095, 300))->setFont(grasse);
     auto *ligne = new QFrame(frame1);
     ligne->setObjectName(QStringLiteral("Line1"));
     ligne->setGeometry(pixels(10), pixels(720), pixels(7450 - 10), 1);
@@ -212,7 +222,9 @@ void frmOptions::creeNotation(QWidget *page)
     m_explication->setReadOnly(true);
     m_explication->setFrameShape(QFrame::NoFrame);
     m_explication->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_explication->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_explication->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_explication->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     fond(m_explication, 0x00E0E0E0);
     m_explication->viewport()->setAutoFillBackground(true);
 }
