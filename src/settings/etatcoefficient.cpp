@@ -1,7 +1,7 @@
 #include "settings/etatcoefficient.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "common/nombres.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "platform/dialogues.h"
 #include "sheet/feuillenotes.h"
 
@@ -41,7 +41,7 @@ bool EtatCoefficient::suivantActif() const
 
 bool EtatCoefficient::toucheAdmise(QString &caractere)
 {
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     if (caractere.size() != 1)
         return caractere.isEmpty();
     const char16_t u = caractere[0].unicode();

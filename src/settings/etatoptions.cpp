@@ -1,7 +1,8 @@
 #include "settings/etatoptions.h"
-#include "common/modquabrelis3.h"
-#include "grades/calculsnotes.h"
+#include "classe/modquabrelis3.h"
 #include "platform/dialogues.h"
+#include "sheet/calculsnotes.h"
+#include "sheet/choixapparence.h"
 #include "sheet/feuillenotes.h"
 
 using namespace modQuabrelis3;
@@ -23,10 +24,10 @@ constexpr const char *kCaseACocher[3] = {"La case correspondante aux moyennes du
 constexpr const char *kOrdinauxTrimestre[3] = {"premier", "deuxième", "troisième"};
 
 // Sets one rounding mode for (p, u) and clears the two others.
-void seulMode(int p, int u, int m)
+void seulMode(MSGrille &g, int p, int u, int m)
 {
     for (int autre = 0; autre <= 2; ++autre)
-        ArrondiMoyenne(p, u + 3 * autre) = autre == m ? -1 : 0;
+        g.arrondi(p, u + 3 * autre) = autre == m ? -1 : 0;
 }
 
 } // namespace
@@ -39,52 +40,17 @@ EtatOptions &Options()
 
 bool EtatOptions::estCharge(const FeuilleNotes &feuille) const
 {
-    return m_charge && m_feuille == &feuille;
+    return Apparence().estCharge(feuille);
 }
 
-void EtatOptions::touche(FeuilleNotes &feuille)
+bool EtatOptions::estCharge() const
 {
-    if (!estCharge(feuille))
-        charge(feuille);
-}
-
-void EtatOptions::charge(FeuilleNotes &feuille)
-{
-    m_charge = true;
-    m_feuille = &feuille;
-    m_titre = QStringLiteral("Options");
-    m_page = PageApparence;
-    m_ongletsVisibles = true;
-    m_onglet = 1;
-    m_entete.remet(0);
-    m_quadrillage.remet(0);
-    m_duree.remet(0);
-    m_arrondi.remet(3);
-    m_caseCochee = {};
-    m_caseActive = {true, true, true};
-    m_casParCas = false;
-    m_libelleEleve.clear();
-    m_casParCasChoix.remet(3);
-    m_explication.clear();
-    // The sheet shows the colours of the options selected, "Par défaut" at first: a term whose
-    // stored choices are "Par défaut" must not keep the colours of the term shown before it.
-    if (feuille.couleurEntete() != FeuilleNotes::couleurEnteteDeChoix(0) ||
-        feuille.couleurQuadrillage() != FeuilleNotes::couleurQuadrillageDeChoix(0)) {
-        const TableApparence gardee = OptionsApparence;
-        feuille.ChoisitCouleurEntete(0);
-        feuille.ChoisitCouleurQuadrillage(0);
-        OptionsApparence = gardee;
-    }
-    if (trimestreMontre()) {
-        selectionneEntete(OptionsApparence(1, TrimestreCourant));
-        selectionneQuadrillage(OptionsApparence(2, TrimestreCourant));
-    }
-    selectionneDuree(OptionsApparence(3, 1));
+    return Apparence().feuille() != nullptr;
 }
 
 void EtatOptions::decharge()
 {
-    m_charge = false;
+    Apparence().decharge();
     m_feuille = nullptr;
 }
 
@@ -109,56 +75,49 @@ void EtatOptions::clicOnglet(int onglet)
 
 // --- Appearance ---------------------------------------------------------------------------
 
-void EtatOptions::clicCouleur(int genre, int i)
+int EtatOptions::enteteChoisi() const
 {
-    if (!m_feuille)
-        return;
-    // The choice holds for the duration selected on the page at this moment.
-    m_feuille->ChoisitDureeApparence(m_duree.choisi());
-    if (genre == 1)
-        m_feuille->ChoisitCouleurEntete(i);
-    else
-        m_feuille->ChoisitCouleurQuadrillage(i);
+    return Apparence().entete();
 }
 
-void EtatOptions::selectionneEntete(int i)
+int EtatOptions::quadrillageChoisi() const
 {
-    m_entete.selectionne(i, [this](int c) { clicCouleur(1, c); });
+    return Apparence().quadrillage();
 }
 
-void EtatOptions::selectionneQuadrillage(int i)
+int EtatOptions::dureeChoisie() const
 {
-    m_quadrillage.selectionne(i, [this](int c) { clicCouleur(2, c); });
+    return Apparence().duree();
 }
 
 void EtatOptions::selectionneDuree(int i)
 {
-    m_duree.selectionne(i, [](int d) { OptionsApparence(3, 1) = qint16(d); });
+    Apparence().selectionneDuree(i);
 }
 
 void EtatOptions::choisitEntete(int i)
 {
-    if (m_entete.estChoisi(i))
+    if (Apparence().entete() == i)
         return;
-    selectionneEntete(i);
+    Apparence().selectionneEntete(i);
     m_couleurChoisie = true;
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
 }
 
 void EtatOptions::choisitQuadrillage(int i)
 {
-    if (m_quadrillage.estChoisi(i))
+    if (Apparence().quadrillage() == i)
         return;
-    selectionneQuadrillage(i);
+    Apparence().selectionneQuadrillage(i);
     m_couleurChoisie = true;
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
 }
 
 // --- Rounding -----------------------------------------------------------------------------
 
 void EtatOptions::clicArrondi(int i)
 {
-    FeuilleModifiee = 1;
+    FeuilleModifiee = true;
     if (!m_feuille)
         return;
     int &trimestre = m_feuille->notes().TrimestreArrondi;
@@ -189,13 +148,13 @@ void EtatOptions::cocheCaseArrondi(int u, bool oui)
 
 void EtatOptions::selectionneCasParCas(int m)
 {
-    m_casParCasChoix.selectionne(m, [](int) { FeuilleModifiee = 1; });
+    m_casParCasChoix.selectionne(m, [](int) { FeuilleModifiee = true; });
 }
 
 void EtatOptions::AffichageArrondirOptions()
 {
     const int t = TrimestreCourant;
-    if (trimestreMontre()) {
+    if (trimestreMontre() && m_feuille) {
         bool &coche = m_caseCochee[size_t(t - 1)];
         // The first mode set for every row of the class wins; none: case by case.
         for (int m = 0; m <= 2; ++m) {
@@ -204,7 +163,7 @@ void EtatOptions::AffichageArrondirOptions()
             selectionneArrondi(m);
             coche = true;
             for (int p = 0; p < 50 && coche; ++p)
-                coche = ArrondiMoyenne(p, t + 3 * m) != 0;
+                coche = m_feuille->grille().arrondi(p, t + 3 * m) != 0;
         }
         if (!m_caseCochee[0] && !m_caseCochee[1] && !m_caseCochee[2]) {
             selectionneArrondi(3);
@@ -237,10 +196,10 @@ bool EtatOptions::okArrondi()
         for (int u = 1; u <= 3; ++u) {
             if (m_caseCochee[size_t(u - 1)]) {
                 for (int p = 0; p < 50; ++p)
-                    seulMode(p, u, m);
+                    seulMode(m_feuille->grille(), p, u, m);
             } else if (m_caseActive[size_t(u - 1)]) {
                 for (int p = 0; p < 50; ++p)
-                    ArrondiMoyenne(p, u + 3 * m) = 0;
+                    m_feuille->grille().arrondi(p, u + 3 * m) = 0;
             }
         }
         return true;
@@ -249,7 +208,7 @@ bool EtatOptions::okArrondi()
     if (p < 0 || p > 49 || u < 1 || u > 3)
         return true;
     // "ne rien changer": the pupil's average is not rounded.
-    seulMode(p, u, m_casParCasChoix.choisi());
+    seulMode(m_feuille->grille(), p, u, m_casParCasChoix.choisi());
     return true;
 }
 
@@ -298,7 +257,20 @@ void EtatOptions::AffichageCoefficientOptions()
 
 void EtatOptions::debutOuverture(FeuilleNotes &feuille)
 {
-    touche(feuille);
+    // Loaded hidden or not, the window is shown from the design state of its pages.
+    Apparence().touche(feuille);
+    m_feuille = &feuille;
+    m_titre = QStringLiteral("Options");
+    m_page = PageApparence;
+    m_ongletsVisibles = true;
+    m_onglet = 1;
+    m_arrondi.remet(3);
+    m_caseCochee = {};
+    m_caseActive = {true, true, true};
+    m_casParCas = false;
+    m_libelleEleve.clear();
+    m_casParCasChoix.remet(3);
+    m_explication.clear();
     m_option1AvantOuverture = feuille.option1();
     m_modifieeAvantOuverture = FeuilleModifiee;
     m_couleurChoisie = false;
@@ -333,7 +305,7 @@ bool EtatOptions::prepareArrondiEleve(FeuilleNotes &feuille, int t, int p)
     const QString ordinal = QString::fromUtf8(kOrdinauxTrimestre[t - 1]);
     m_libelleEleve = QStringLiteral("Arrondir la moyenne du ") + ordinal + QStringLiteral(" trimestre de ") + nom;
     for (int m = 0; m <= 2; ++m)
-        if (ArrondiMoyenne(p, t + 3 * m) == -1) {
+        if (feuille.grille().arrondi(p, t + 3 * m) == -1) {
             selectionneCasParCas(m);
             break;
         }
@@ -365,7 +337,7 @@ void EtatOptions::ok()
             OptionsApparence(1, u) = OptionsApparence(1, t);
             OptionsApparence(2, u) = OptionsApparence(2, t);
         }
-        touche(*f);
+        Apparence().touche(*f);
     }
 }
 
@@ -376,26 +348,7 @@ void EtatOptions::fermeture()
     if (FeuilleNotes *f = m_feuille) {
         if (f->option1() != m_option1AvantOuverture)
             f->fixeOption1(m_option1AvantOuverture);
-        FeuilleModifiee = m_couleurChoisie ? qint16(1) : m_modifieeAvantOuverture;
+        FeuilleModifiee = m_couleurChoisie || m_modifieeAvantOuverture;
     }
     decharge();
 }
-
-namespace modQuabrelis3 {
-
-void RestaureCouleurEntete(FeuilleNotes &feuille, int indice)
-{
-    EtatOptions &o = Options();
-    o.touche(feuille);
-    o.selectionneEntete(indice);
-    o.selectionneDuree(OptionsApparence(3, 1));
-}
-
-void RestaureCouleurQuadrillage(FeuilleNotes &feuille, int indice)
-{
-    EtatOptions &o = Options();
-    o.touche(feuille);
-    o.selectionneQuadrillage(indice);
-}
-
-} // namespace modQuabrelis3

@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/groupeoptions.h"
+#include "common/groupeoptions.h"
 #include "sheet/feuillenotes.h"
 
 #include <QPointer>
@@ -8,21 +8,17 @@
 
 
 // The options window without its window: its three pages (appearance, rounding, grading mode),
-// the tab strip and the OK button, loaded or not. The sheet touches it hidden to restore the
-// colours of a term; the window shows it and reports the teacher's clicks.
-//
-// It belongs to the sheet it was loaded for: a class opened later finds it unloaded.
+// the tab strip and the OK button, loaded or not. Its colour options are the sheet's (loaded
+// hidden by the load of a term, ChoixApparence); each way in starts the pages from their design
+// state and each way out unloads the window.
 class EtatOptions
 {
 public:
     enum Page { PageApparence = 0, PageArrondir = 1, PageNotation = 2, PageVide = 3 };
 
-    // Loading: the design state, then the colour and duration choices of the shown term.
     bool estCharge(const FeuilleNotes &feuille) const;
-    bool estCharge() const { return m_charge && m_feuille; }
-    void touche(FeuilleNotes &feuille); // loads it for this sheet when it is not
+    bool estCharge() const;
     void decharge();
-    FeuilleNotes *feuille() const { return m_feuille; }
 
     // The window as the teacher sees it.
     QString titre() const { return m_titre; }
@@ -32,11 +28,9 @@ public:
     void clicOnglet(int onglet);
 
     // Appearance page: header and grid colour 0..9, duration 0 "Trimestre en cours", 1 "Toute l'année".
-    int enteteChoisi() const { return m_entete.choisi(); }
-    int quadrillageChoisi() const { return m_quadrillage.choisi(); }
-    int dureeChoisie() const { return m_duree.choisi(); }
-    void selectionneEntete(int i);
-    void selectionneQuadrillage(int i);
+    int enteteChoisi() const;
+    int quadrillageChoisi() const;
+    int dureeChoisie() const;
     void selectionneDuree(int i);
     // A colour picked by the teacher: stored in the class file, so the class is modified.
     void choisitEntete(int i);
@@ -73,20 +67,16 @@ public:
     void fermeture();
 
 private:
-    void charge(FeuilleNotes &feuille);
     void debutOuverture(FeuilleNotes &feuille);
-    void clicCouleur(int genre, int i);
     void clicArrondi(int i);
     bool okArrondi(); // false: nothing more to do
     void montrePage(int page);
 
-    bool m_charge = false;
     QPointer<FeuilleNotes> m_feuille;
     QString m_titre;
     int m_page = PageApparence;
     bool m_ongletsVisibles = true;
     int m_onglet = 1;
-    GroupeOptions m_entete, m_quadrillage, m_duree;
     GroupeOptions m_arrondi{3};
     std::array<bool, 3> m_caseCochee{};
     std::array<bool, 3> m_caseActive{true, true, true};
@@ -97,15 +87,9 @@ private:
 
     // What the close box puts back: the state of the class before this opening.
     bool m_option1AvantOuverture = true;
-    qint16 m_modifieeAvantOuverture = 0;
+    bool m_modifieeAvantOuverture = false;
     bool m_couleurChoisie = false;
 };
 
 // The options window of the run.
 EtatOptions &Options();
-
-namespace modQuabrelis3 {
-// The stored colour choices of a term put back on the sheet through the options window.
-void RestaureCouleurEntete(FeuilleNotes &feuille, int indice);
-void RestaureCouleurQuadrillage(FeuilleNotes &feuille, int indice);
-} // namespace modQuabrelis3

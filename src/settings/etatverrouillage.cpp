@@ -1,5 +1,5 @@
 #include "settings/etatverrouillage.h"
-#include "common/modquabrelis3.h"
+#include "classe/modquabrelis3.h"
 #include "sheet/feuillenotes.h"
 
 using namespace modQuabrelis3;

@@ -1,5 +1,5 @@
 #pragma once
-#include "settings/groupeoptions.h"
+#include "common/groupeoptions.h"
 
 #include <QString>
 #include <array>

@@ -1,10 +1,10 @@
-#include "common/modquabrelis3.h"
-#include "grades/calculsnotes.h"
+#include "classe/modquabrelis3.h"
+#include "sheet/calculsnotes.h"
 #include "platform/dialoguesscriptes.h"
 #include "settings/etatoptions.h"
 #include "sheet/feuillenotes.h"
-#include "sheet/frmnotes.h"
-#include "shell/mdifrmquabrelis3.h"
+#include "sheet/ui/frmnotes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
 #include <QAbstractButton>
@@ -89,7 +89,7 @@ void TestDialoguesFeuille::init()
 
 void TestDialoguesFeuille::cleanup()
 {
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     FermerClasse();
     delete m_fenetre;
     m_fenetre = nullptr;
@@ -98,7 +98,7 @@ void TestDialoguesFeuille::cleanup()
 
 void TestDialoguesFeuille::verrouillageParLeBouton11()
 {
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     dansLeModal([](QDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Vérouiller la feuille de notes"));
         QVERIFY(!enfant<QLineEdit>(d, "txtCoefficients")->isVisible());
@@ -118,7 +118,7 @@ void TestDialoguesFeuille::verrouillageParLeBouton11()
     QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
     QVERIFY(m_vu);
     QCOMPARE(PartiesVerrouillees[4], qint16(1));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     QVERIFY(qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Notes, 199))->isReadOnly());
 }
 
@@ -146,8 +146,8 @@ void TestDialoguesFeuille::arrondiParLeBouton10()
     QTest::mouseClick(m_fenetre->pctBarreDeControle(10), Qt::LeftButton);
     QVERIFY(m_vu);
     QVERIFY(m_script.appels().isEmpty());
-    QCOMPARE(ArrondiMoyenne(0, 4), qint16(-1));
-    QCOMPARE(ArrondiMoyenne(49, 4), qint16(-1));
+    QCOMPARE(Feuille()->grille().arrondi(0, 4), qint16(-1));
+    QCOMPARE(Feuille()->grille().arrondi(49, 4), qint16(-1));
     QCOMPARE(Feuille()->texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,5"));
     QCOMPARE(qobject_cast<QLabel *>(qobject_cast<frmNotes *>(feuille())->controle(C::MoyenneTrimestre1, 0))->text(),
              QStringLiteral("12,5"));
@@ -164,7 +164,7 @@ void TestDialoguesFeuille::arrondiParLeBouton10()
     });
     QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::MoyenneTrimestre1, 0), Qt::RightButton);
     QVERIFY(m_vu);
-    QCOMPARE(ArrondiMoyenne(0, 4), qint16(0));
+    QCOMPARE(Feuille()->grille().arrondi(0, 4), qint16(0));
     QCOMPARE(Feuille()->texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,3"));
 
     // The head of the shown term's averages opens the class-wide page again; another head nothing.
@@ -182,7 +182,7 @@ void TestDialoguesFeuille::arrondiParLeBouton10()
 
 void TestDialoguesFeuille::optionsParLeMenu()
 {
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     dansLeModal([](QDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
         QVERIFY(enfant<QWidget>(d, "TabStrip1")->isVisible());
@@ -207,7 +207,7 @@ void TestDialoguesFeuille::optionsParLeMenu()
     QCOMPARE(Feuille()->couleurEntete(), quint32(0x000000FF));
     QCOMPARE(OptionsApparence(1, 1), qint16(6));
     QCOMPARE(OptionsApparence(2, 1), qint16(1));
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     auto *entete = qobject_cast<frmNotes *>(feuille())->controle(C::Trimestre, 0);
     QCOMPARE(entete->palette().color(QPalette::Window), QColor(255, 0, 0));
     photo(m_fenetre, "feuille_rouge");
@@ -215,7 +215,7 @@ void TestDialoguesFeuille::optionsParLeMenu()
 
 void TestDialoguesFeuille::notationParLeMenu()
 {
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     dansLeModal([](QDialog *d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Quabrelis- Notations"));
         QVERIFY(!enfant<QWidget>(d, "TabStrip1")->isVisible());
@@ -232,7 +232,7 @@ void TestDialoguesFeuille::notationParLeMenu()
     action("mnuOptions")->trigger();
     QVERIFY(m_vu);
     QVERIFY(!Feuille()->option1());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, false);
 
     // The heading "Coef." opens the same page.
     dansLeModal([](QDialog *d) {

@@ -1,5 +1,5 @@
 #include "../support/classeentest.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "settings/etatcoefficient.h"
 
 #include <QTest>
@@ -108,11 +108,11 @@ void TestEtatCoefficient::touches()
     QFETCH(QString, cle);
     QFETCH(bool, admise);
     QFETCH(QString, tapee);
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     QCOMPARE(EtatCoefficient::toucheAdmise(cle), admise);
     QCOMPARE(cle, tapee);
     // Kept or refused, a key marks the class modified.
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
 }
 
 void TestEtatCoefficient::modifierPuisOk()

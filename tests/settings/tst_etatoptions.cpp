@@ -1,9 +1,10 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
-#include "grades/calculsnotes.h"
+#include "sheet/calculsnotes.h"
 #include "settings/etatoptions.h"
-#include "shell/emplacementsclasse.h"
-#include "shell/fichierclasse.h"
+#include "sheet/choixapparence.h"
+#include "classe/emplacementsclasse.h"
+#include "classe/fichierclasse.h"
 
 #include <QTest>
 #include <tuple>
@@ -93,14 +94,14 @@ void TestEtatOptions::couleurDuTrimestre()
     QCOMPARE(o.titre(), QStringLiteral("Options"));
     QCOMPARE(o.page(), int(EtatOptions::PageApparence));
     QVERIFY(o.ongletsVisibles());
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     o.choisitEntete(6);
     QCOMPARE(feuille().couleurEntete(), quint32(0x000000FF));
     QCOMPARE(OptionsApparence(1, 2), qint16(6));
     QCOMPARE(OptionsApparence(1, 1), qint16(3));
     QCOMPARE(OptionsApparence(1, 3), qint16(4));
     // A colour is stored in the class file: the class is modified.
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     // OK on the appearance page recomputes nothing.
     feuille().fixeTexte(C::MoyenneTrimestre2, 0, QStringLiteral("15,0"));
     o.ok();
@@ -125,15 +126,15 @@ void TestEtatOptions::couleurPourLAnnee()
 void TestEtatOptions::restaurationSelonLaSelection()
 {
     // Loaded freshly for choices 0 and 0: nothing runs, the class stays unmodified.
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     RestaureCouleurEntete(feuille(), 0);
     RestaureCouleurQuadrillage(feuille(), 0);
     QVERIFY(Options().estCharge(feuille()));
     QCOMPARE(feuille().couleurEntete(), FeuilleNotes::couleurEnteteDeChoix(0));
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, false);
     // Loaded with other choices: restoring 0 and 0 applies the two "Par défaut" colours.
-    Options().selectionneEntete(5);
-    Options().selectionneQuadrillage(7);
+    Apparence().selectionneEntete(5);
+    Apparence().selectionneQuadrillage(7);
     QCOMPARE(feuille().couleurEntete(), quint32(0x00808000));
     QCOMPARE(feuille().couleurQuadrillage(), quint32(0x00FF00FF));
     RestaureCouleurEntete(feuille(), 0);
@@ -192,7 +193,7 @@ void TestEtatOptions::dureeDepuisLeFichier()
     QCOMPARE(Options().dureeChoisie(), duree);
     QCOMPARE(OptionsApparence(3, 1), qint16(duree));
     QCOMPARE(feuille().couleurEntete(), FeuilleNotes::couleurEnteteDeChoix(entete1));
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, false);
     // OK on the grading-mode page spreads the shown term's choices over the year when it holds.
     Options().prepareNotation(feuille());
     Options().ok();
@@ -228,7 +229,7 @@ void TestEtatOptions::couleursEnregistreesEtRelues()
         QVERIFY(CommandeOuvrir());
         QCOMPARE(feuille().couleurEntete(), quint32(0x000000FF));
         QCOMPARE(feuille().couleurQuadrillage(), quint32(0x00FF0000));
-        QCOMPARE(FeuilleModifiee, qint16(0));
+        QCOMPARE(FeuilleModifiee, false);
         QVERIFY(Options().estCharge(feuille()));
     }
 }
@@ -260,10 +261,10 @@ void TestEtatOptions::preparationArrondi()
     TrimestreCourant = qint16(trimestre);
     for (int m : modesPartout)
         for (int p = 0; p < 50; ++p)
-            ArrondiMoyenne(p, trimestre + 3 * m) = -1;
-    ArrondiMoyenne(7, trimestre) = -1; // one pupil rounded case by case
-    const TableArrondis avant = ArrondiMoyenne;
-    FeuilleModifiee = 0;
+            feuille().grille().arrondi(p, trimestre + 3 * m) = -1;
+    feuille().grille().arrondi(7, trimestre) = -1; // one pupil rounded case by case
+    const TableArrondis avant = feuille().grille().arrondis();
+    FeuilleModifiee = false;
     EtatOptions &o = Options();
     o.prepareArrondi(feuille());
     QCOMPARE(o.page(), int(EtatOptions::PageArrondir));
@@ -276,12 +277,12 @@ void TestEtatOptions::preparationArrondi()
         QCOMPARE(o.caseArrondiActive(u), u == cochee);
     }
     QCOMPARE(feuille().notes().TrimestreArrondi, trimestre);
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     if (choisi == 3) {
         // "Arrondir au cas par cas": OK stores and recomputes nothing.
         feuille().fixeTexte(C::MoyenneTrimestre1, 0, QStringLiteral("15,0"));
         o.ok();
-        QCOMPARE(ArrondiMoyenne, avant);
+        QCOMPARE(feuille().grille().arrondis(), avant);
         QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("15,0"));
     } else {
         o.fermeture();
@@ -292,8 +293,8 @@ void TestEtatOptions::preparationArrondi()
 void TestEtatOptions::arrondiDeLaClasse()
 {
     deuxEleves();
-    ArrondiMoyenne(3, 1) = -1;     // term 1, mode 0: cleared by the class-wide choice
-    ArrondiMoyenne(4, 2 + 3) = -1; // term 2, mode 1: left alone
+    feuille().grille().arrondi(3, 1) = -1;     // term 1, mode 0: cleared by the class-wide choice
+    feuille().grille().arrondi(4, 2 + 3) = -1; // term 2, mode 1: left alone
     EtatOptions &o = Options();
     o.prepareArrondi(feuille());
     QCOMPARE(o.arrondiChoisi(), 3);
@@ -306,12 +307,12 @@ void TestEtatOptions::arrondiDeLaClasse()
     o.ok();
     QCOMPARE(m_c->boites.textes(),
              QStringList{"La case correspondante aux moyennes du premier trimestre doit être cochée"});
-    QCOMPARE(m_c->boites.appels()[0].titre, QString::fromLatin1(TitreApplication));
+    QCOMPARE(m_c->boites.appels()[0].titre, QString::fromLatin1(Dialogues::TitreApplication));
     for (int p = 0; p < 50; ++p) {
-        QCOMPARE(ArrondiMoyenne(p, 1), qint16(0));
-        QCOMPARE(ArrondiMoyenne(p, 4), qint16(0));
-        QCOMPARE(ArrondiMoyenne(p, 7), qint16(-1));
-        QCOMPARE(ArrondiMoyenne(p, 5), qint16(p == 4 ? -1 : 0));
+        QCOMPARE(feuille().grille().arrondi(p, 1), qint16(0));
+        QCOMPARE(feuille().grille().arrondi(p, 4), qint16(0));
+        QCOMPARE(feuille().grille().arrondi(p, 7), qint16(-1));
+        QCOMPARE(feuille().grille().arrondi(p, 5), qint16(p == 4 ? -1 : 0));
     }
     // Every average follows, the pupil whose first box is not graded too.
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,0"));
@@ -338,29 +339,29 @@ void TestEtatOptions::arrondiDUnEleve()
     feuille().fixeTexte(C::NomEleve, 7, QStringLiteral("DURAND"));
     feuille().fixeTexte(C::PrenomEleve, 7, QStringLiteral("Léa"));
     for (int m : modes)
-        ArrondiMoyenne(7, 3 + 3 * m) = -1;
-    ArrondiMoyenne(8, 3) = -1;
-    FeuilleModifiee = 0;
+        feuille().grille().arrondi(7, 3 + 3 * m) = -1;
+    feuille().grille().arrondi(8, 3) = -1;
+    FeuilleModifiee = false;
     EtatOptions &o = Options();
     QVERIFY(o.prepareArrondiEleve(feuille(), 3, 7));
     QVERIFY(o.casParCas());
     QCOMPARE(o.casParCasChoisi(), preselection);
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     QCOMPARE(o.libelleEleve(), QStringLiteral("Arrondir la moyenne du troisième trimestre de DURAND Léa"));
     QCOMPARE(o.titre(), QStringLiteral("Quabrelis- Moyenne du troisième trimestre de DURAND Léa"));
     QCOMPARE(feuille().notes().EleveArrondi, 7);
     o.selectionneCasParCas(0);
     o.ok();
-    QCOMPARE(ArrondiMoyenne(7, 3), qint16(-1));
-    QCOMPARE(ArrondiMoyenne(7, 6), qint16(0));
-    QCOMPARE(ArrondiMoyenne(7, 9), qint16(0));
-    QCOMPARE(ArrondiMoyenne(8, 3), qint16(-1));
+    QCOMPARE(feuille().grille().arrondi(7, 3), qint16(-1));
+    QCOMPARE(feuille().grille().arrondi(7, 6), qint16(0));
+    QCOMPARE(feuille().grille().arrondi(7, 9), qint16(0));
+    QCOMPARE(feuille().grille().arrondi(8, 3), qint16(-1));
     // "ne rien changer" clears the pupil's three flags.
     QVERIFY(o.prepareArrondiEleve(feuille(), 3, 7));
     o.selectionneCasParCas(3);
     o.ok();
     for (int m = 0; m <= 2; ++m)
-        QCOMPARE(ArrondiMoyenne(7, 3 + 3 * m), qint16(0));
+        QCOMPARE(feuille().grille().arrondi(7, 3 + 3 * m), qint16(0));
     // Another term than the one shown: refused, nothing prepared.
     m_c->boites.efface();
     QVERIFY(!o.prepareArrondiEleve(feuille(), 1, 7));
@@ -418,17 +419,17 @@ void TestEtatOptions::explication()
 void TestEtatOptions::notationFermetureEtOk()
 {
     deuxEleves();
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     EtatOptions &o = Options();
     o.prepareNotation(feuille());
     QVERIFY(o.notationSur20());
     o.selectionneNotation(false);
     QVERIFY(!feuille().option1());
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QCOMPARE(FeuilleModifiee, true);
     // The close box: the mode of the averages shown stays, and the class is as it was.
     o.fermeture();
     QVERIFY(feuille().option1());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QCOMPARE(FeuilleModifiee, false);
     QVERIFY(!o.estCharge());
     // OK: the mode follows the maxima, whatever was picked, and every average is recomputed.
     feuille().fixeTexte(C::Coefficients, 1, QStringLiteral("3,00"));

@@ -132,12 +132,12 @@ void TestEtatVerrouillage::ouverture()
     FeuilleNotes &f = m_c->feuille();
     for (int p : verrouillees)
         f.VerouillePartie(p, 1);
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     EtatVerrouillage v(f);
     v.ouvre();
     QCOMPARE(valeurs(v), attendu);
     QCOMPARE(v.option(), option);
-    QCOMPARE(FeuilleModifiee, qint16(modifiee));
+    QCOMPARE(FeuilleModifiee, bool(modifiee));
     QCOMPARE(f.lectureSeule(C::Dates, 0), attendu[13] == 1);
     QCOMPARE(f.lectureSeule(C::Dates, 15), attendu[14] == 1);
 }

@@ -1,5 +1,5 @@
 #include "settings/ui/flechecoefficient.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

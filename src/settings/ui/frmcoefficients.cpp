@@ -1,5 +1,5 @@
 #include "settings/ui/frmcoefficients.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "settings/etatcoefficient.h"
 #include "settings/etatverrouillage.h"
 #include "settings/ui/flechecoefficient.h"

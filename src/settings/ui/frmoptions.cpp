@@ -1,5 +1,5 @@
 #include "settings/ui/frmoptions.h"
-#include "platform/affichage.h"
+#include "platform/ui/affichage.h"
 #include "settings/etatoptions.h"
 
 #include <QAbstractButton>
