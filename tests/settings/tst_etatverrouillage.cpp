@@ -18,6 +18,7 @@ private slots:
     void ouverture_data();
     void ouverture();
     void okDuTrimestre();
+    void relusAvecLaClasse();
 
 private:
     std::unique_ptr<ClasseEnTest> m_c;
@@ -156,6 +157,35 @@ void TestEtatVerrouillage::okDuTrimestre()
         const int attendu = i < 15 || i > 29 ? 2 : (i == 15 + 3 || i == 15 + 13) ? 1 : 0;
         QCOMPARE(PartiesVerrouillees[size_t(i)], qint16(attendu));
     }
+}
+
+void TestEtatVerrouillage::relusAvecLaClasse()
+{
+    // Locked through the dialog, saved, opened again: the sheet is locked as it was left, the
+    // dialog opens on it, and the class is unmodified.
+    EtatVerrouillage v(m_c->feuille());
+    v.ouvre();
+    v.fixeValeur(4, 1);
+    v.fixeValeur(14, 1);
+    v.ok();
+    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
+    m_c->boites.repond(chemin);
+    QVERIFY(EnregistrerClasseSous());
+    m_c->boites.repond(chemin);
+    m_c->fenetres.trimestres = {1};
+    QVERIFY(CommandeOuvrir());
+    FeuilleNotes &f = m_c->feuille();
+    QVERIFY(f.lectureSeule(C::Notes, 150));
+    QVERIFY(f.lectureSeule(C::Dates, 24));
+    QVERIFY(!f.lectureSeule(C::Notes, 200));
+    QVERIFY(!FeuilleModifiee);
+    EtatVerrouillage relu(f);
+    relu.ouvre();
+    QList<int> attendu = uniforme(0);
+    attendu[4] = 1;
+    attendu[14] = 1;
+    QCOMPARE(valeurs(relu), attendu);
+    QCOMPARE(relu.option(), int(EtatVerrouillage::Choisir));
 }
 
 QTEST_GUILESS_MAIN(TestEtatVerrouillage)
