@@ -86,15 +86,19 @@ frmCoefficients::frmCoefficients(FeuilleNotes &feuille, bool verrouillage, QWidg
     etiquette->setVisible(verrouillage);
     auto *groupe = new QButtonGroup(this);
     for (int i = 0; i < 15; ++i) {
+        if (i % 2 == 0) {
+            // Every other box on a light yellow band.
+            auto *bande = new QWidget(this);
+            bande->setGeometry(rectangle(0, 840 + 180 * i, 2895, 195));
+            bande->setAutoFillBackground(true);
+            QPalette p = bande->palette();
+            p.setColor(QPalette::Window, Affichage::couleur(FondCasePaire));
+            bande->setPalette(p);
+            bande->setVisible(verrouillage);
+        }
         auto *c = new QCheckBox(EtatVerrouillage::libelle(i), this);
         c->setObjectName(QStringLiteral("chkVerouiller%1").arg(i));
         c->setGeometry(rectangle(0, 840 + 180 * i, 2895, 195));
-        if (i % 2 == 0) {
-            c->setAutoFillBackground(true);
-            QPalette p = c->palette();
-            p.setColor(QPalette::Window, Affichage::couleur(FondCasePaire));
-            c->setPalette(p);
-        }
         connect(c, &QCheckBox::clicked, this, [this, i](bool coche) {
             if (m_verrou)
                 m_verrou->fixeValeur(i, coche ? 1 : 0);

@@ -144,6 +144,7 @@ void frmOptions::creeApparence(QWidget *page)
 void frmOptions::creeArrondi(QWidget *page)
 {
     auto *classe = cadre(QStringLiteral("Arrondir "), "frmeArrondir0", page, rectangle(0, 0, 3855, 3015));
+    classe->setAutoFillBackground(true);
     m_cadreClasse = classe;
     m_arrondi = new QButtonGroup(this);
     // At their designed places, as wide as the frame lets them: the fonts at hand are wider than
