@@ -21,7 +21,6 @@ constexpr const char *kTitresArrondi[3] = {"Quabrelis- Arrondir les moyennes du 
 constexpr const char *kCaseACocher[3] = {"La case correspondante aux moyennes du premier trimestre doit être cochée",
                                          "Vous devez cocher la case correspondante aux moyennes du second trimestre",
                                          "Vous devez cocher la case correspondante aux moyennes du troisième trimestre"};
-constexpr const char *kOrdinauxTrimestre[3] = {"premier", "deuxième", "troisième"};
 
 // Sets one rounding mode for (p, u) and clears the two others.
 void seulMode(MSGrille &g, int p, int u, int m)
@@ -302,7 +301,7 @@ bool EtatOptions::prepareArrondiEleve(FeuilleNotes &feuille, int t, int p)
     debutOuverture(feuille);
     m_casParCas = true;
     const QString nom = feuille.texte(C::NomEleve, p) + u' ' + feuille.texte(C::PrenomEleve, p);
-    const QString ordinal = QString::fromUtf8(kOrdinauxTrimestre[t - 1]);
+    const QString ordinal = CalculsNotes::Ordinal(t);
     m_libelleEleve = QStringLiteral("Arrondir la moyenne du ") + ordinal + QStringLiteral(" trimestre de ") + nom;
     for (int m = 0; m <= 2; ++m)
         if (feuille.grille().arrondi(p, t + 3 * m) == -1) {
