@@ -50,11 +50,11 @@ bool EtatCoefficient::toucheAdmise(QString &caractere)
     return (u >= u'0' && u <= u'9') || u == u',' || u == u'.' || u == 8 || u == 13;
 }
 
-EtatCoefficient::Issue EtatCoefficient::modifier()
+EtatCoefficient::Suite EtatCoefficient::modifier()
 {
     CalculsNotes &notes = m_feuille.notes();
     if (!notes.RectifieNoteSur(notes.IndexNoteMaximaleEditee))
-        return Issue::Fermee;
+        return Suite::Fermee;
     const QString nouveau = Nombres::texteCourt(NoteMaximaleDevoir[size_t(notes.IndexNoteMaximaleEditee)]);
     if (nouveau != m_devoirSur) {
         m_devoirSur = nouveau;
@@ -62,7 +62,7 @@ EtatCoefficient::Issue EtatCoefficient::modifier()
     }
     // The new maximum is in force already: nothing left to cancel.
     m_annulerActif = false;
-    return Issue::Reste;
+    return Suite::Reste;
 }
 
 void EtatCoefficient::precedent()
@@ -79,7 +79,7 @@ void EtatCoefficient::suivant()
         prepare(n + 1);
 }
 
-EtatCoefficient::Issue EtatCoefficient::ok()
+EtatCoefficient::Suite EtatCoefficient::ok()
 {
     CalculsNotes &notes = m_feuille.notes();
     Dialogues &boites = Plateforme::dialogues();
@@ -91,7 +91,7 @@ EtatCoefficient::Issue EtatCoefficient::ok()
         boites.message(QStringLiteral("Vous avez tapé «") + boite + QStringLiteral("», ce n'est pas un coefficient valide."),
                        Dialogues::OK);
         boite.clear();
-        return Issue::Reste;
+        return Suite::Reste;
     }
     const float c = static_cast<float>(*Nombres::valeur(boite));
     const int t = TrimestreCourant;
@@ -116,5 +116,5 @@ EtatCoefficient::Issue EtatCoefficient::ok()
     // What the walk through the first column's boxes recomputed, for every pupil of the term.
     m_feuille.RecalculeEtFocusTitres();
     boites.pointeurOccupe(false);
-    return Issue::Fermee;
+    return Suite::Fermee;
 }

@@ -27,13 +27,13 @@ public:
     // or refused, marks the class modified.
     static bool toucheAdmise(QString &caractere);
 
-    enum class Issue { Reste, Fermee };
+    enum class Suite { Reste, Fermee };
     // "Modifier ": a new maximum; the dialog closes when the teacher declines to give one.
-    Issue modifier();
+    Suite modifier();
     void precedent();
     void suivant();
     // OK: the coefficient into the heading, then every average of the term recomputed.
-    Issue ok();
+    Suite ok();
 
 private:
     FeuilleNotes &m_feuille;

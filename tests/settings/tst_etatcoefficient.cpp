@@ -76,7 +76,7 @@ void TestEtatCoefficient::ok()
     e.prepare(1);
     QCOMPARE(e.boite(), QStringLiteral("1,00"));
     e.fixeBoite(boite);
-    QCOMPARE(e.ok() == EtatCoefficient::Issue::Fermee, fermee);
+    QCOMPARE(e.ok() == EtatCoefficient::Suite::Fermee, fermee);
     QCOMPARE(m_c->boites.textes(), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(feuille().texte(C::Coefficients, 1), entete1);
     if (!fermee) {
@@ -127,12 +127,12 @@ void TestEtatCoefficient::modifierPuisOk()
     QCOMPARE(e.devoirSur(), QStringLiteral("10"));
     QVERIFY(e.modifierActif());
     m_c->boites.repond(QStringLiteral("40"));
-    QCOMPARE(e.modifier(), EtatCoefficient::Issue::Reste);
+    QCOMPARE(e.modifier(), EtatCoefficient::Suite::Reste);
     QCOMPARE(e.devoirSur(), QStringLiteral("40"));
     QCOMPARE(e.boite(), QStringLiteral("2,00"));
     QVERIFY(!e.annulerActif());
     m_c->boites.efface();
-    QCOMPARE(e.ok(), EtatCoefficient::Issue::Fermee);
+    QCOMPARE(e.ok(), EtatCoefficient::Suite::Fermee);
     QVERIFY(m_c->boites.appels().isEmpty());
     QCOMPARE(feuille().texte(C::Coefficients, 1), QStringLiteral("2,00"));
     QVERIFY(!feuille().option1());
@@ -141,7 +141,7 @@ void TestEtatCoefficient::modifierPuisOk()
     e.prepare(1);
     m_c->boites.repond(QString());
     m_c->boites.repond(Dialogues::Non);
-    QCOMPARE(e.modifier(), EtatCoefficient::Issue::Fermee);
+    QCOMPARE(e.modifier(), EtatCoefficient::Suite::Fermee);
     QCOMPARE(NoteMaximaleDevoir[0], 40.0f);
 }
 
@@ -195,7 +195,7 @@ void TestEtatCoefficient::moyennesRecalculees()
     EtatCoefficient e(feuille());
     e.prepare(2);
     e.fixeBoite(QStringLiteral("2"));
-    QCOMPARE(e.ok(), EtatCoefficient::Issue::Fermee);
+    QCOMPARE(e.ok(), EtatCoefficient::Suite::Fermee);
     QCOMPARE(feuille().texte(C::Coefficients, 2), QStringLiteral("2,00"));
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("14,0"));
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 1), QStringLiteral("12,0"));

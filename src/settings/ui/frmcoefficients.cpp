@@ -206,7 +206,7 @@ void frmCoefficients::clicOk()
         return;
     }
     m_coef->fixeBoite(m_txtCoefficients->text());
-    if (m_coef->ok() == EtatCoefficient::Issue::Fermee) {
+    if (m_coef->ok() == EtatCoefficient::Suite::Fermee) {
         accept();
         return;
     }
@@ -217,10 +217,10 @@ void frmCoefficients::clicOk()
 void frmCoefficients::clicModifier()
 {
     QPointer<frmCoefficients> moi(this);
-    const EtatCoefficient::Issue issue = m_coef->modifier();
+    const EtatCoefficient::Suite suite = m_coef->modifier();
     if (!moi)
         return;
-    if (issue == EtatCoefficient::Issue::Fermee) {
+    if (suite == EtatCoefficient::Suite::Fermee) {
         QDialog::reject();
         return;
     }
