@@ -543,7 +543,7 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
             return;
         }
     }
-    // No class open: the options window is unloaded if it is loaded.
+    // The options window goes if it is loaded, and the address book with its own save.
     Options().decharge();
     frmAgenda::FermeSiOuvert();
     evenement->accept();
