@@ -317,7 +317,9 @@ bool EtatOptions::prepareArrondiEleve(FeuilleNotes &feuille, int t, int p)
 void EtatOptions::ok()
 {
     FeuilleNotes *f = m_feuille;
-    if (!f || m_page == PageApparence) {
+    // The colours are applied already; a grading mode picked on its tab before coming back here
+    // is not, until the averages are computed with it.
+    if (!f || (m_page == PageApparence && f->option1() == m_option1AvantOuverture)) {
         decharge();
         return;
     }

@@ -440,6 +440,17 @@ void TestEtatOptions::notationFermetureEtOk()
     QVERIFY(feuille().option1());
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,2"));
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 1), QStringLiteral("13,7"));
+
+    // A mode picked on its tab, then OK on the appearance tab: the averages follow all the same.
+    o.prepareTout(feuille());
+    o.clicOnglet(3);
+    o.selectionneNotation(false);
+    o.clicOnglet(1);
+    QCOMPARE(o.page(), int(EtatOptions::PageApparence));
+    o.ok();
+    QVERIFY(feuille().option1());
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("12,2"));
+    QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::Dates, 0}));
 }
 
 QTEST_GUILESS_MAIN(TestEtatOptions)
