@@ -140,7 +140,7 @@ void FicheEleve::tape(int i, const QString &texte)
         return;
     m_textes[size_t(i)] = texte;
     marqueEdition();
-    modQuabrelis3::FeuilleModifiee = 1;
+    modQuabrelis3::FeuilleModifiee = true;
 }
 
 void FicheEleve::quitteTexte(int i)
@@ -177,7 +177,7 @@ void FicheEleve::choisitCombo(int i, const QString &texte)
         return;
     m_combos[size_t(i)] = texte;
     marqueEdition();
-    modQuabrelis3::FeuilleModifiee = 1;
+    modQuabrelis3::FeuilleModifiee = true;
 }
 
 void FicheEleve::cliqueOption(Groupe g, int option)
@@ -193,7 +193,7 @@ void FicheEleve::cliqueOption(Groupe g, int option)
 void FicheEleve::quitteOption()
 {
     if (!m_lectureSeule)
-        modQuabrelis3::FeuilleModifiee = 1;
+        modQuabrelis3::FeuilleModifiee = true;
 }
 
 void FicheEleve::Valider()

@@ -60,8 +60,7 @@ void TstCommandesImpression::init()
 
 void TstCommandesImpression::cleanup()
 {
-    FeuilleModifiee = 0;
-    FermerClasse();
+    OublieClasse();
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeImprimante(nullptr);

@@ -68,7 +68,7 @@ void TestFicheEleve::init()
     m_classe->nomme(0, QStringLiteral("DUPONT"), QStringLiteral("Jean"));
     m_classe->nomme(1, QStringLiteral("DURAND"), QStringLiteral("Léa"));
     m_classe->nomme(2, QStringLiteral("MARTIN"), QStringLiteral("Paul"));
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
 }
 
 void TestFicheEleve::cleanup()
@@ -150,21 +150,21 @@ void TestFicheEleve::notifications()
     auto f = fiche(0);
     f->Valider();
     QVERIFY(!f->validerActif());
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     f->cliqueOption(F::Sexe, 1);
     QVERIFY(f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     f->Valider();
     f->quitteOption(); // passing through with the Tab key
     QVERIFY(!f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(1));
-    FeuilleModifiee = 0;
+    QVERIFY(FeuilleModifiee);
+    FeuilleModifiee = false;
     f->quitteTexte(F::NomRL); // leaving a box is no edit
     QVERIFY(!f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     f->tape(9, QStringLiteral("0"));
     QVERIFY(f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
 }
 
 void TestFicheEleve::valideDansLaGrille()
@@ -320,7 +320,7 @@ void TestFicheEleve::ligneSansNomEnLecture()
     f->Valider();
     f->Ok();
     QVERIFY(!f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
     for (int c = 41; c <= 60; ++c)
         QCOMPARE(cellule(7, c), QString());
     // Back on a named pupil, the card is editable again.
@@ -333,21 +333,21 @@ void TestFicheEleve::comboCompteCommeEdition()
 {
     auto f = fiche(0);
     f->Valider();
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     f->choisitCombo(F::Titre, QStringLiteral("Monsieur et Madame"));
     QVERIFY(f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     f->Valider();
     QCOMPARE(cellule(0, 48), QStringLiteral("Monsieur et Madame"));
     // The town set by a postcode is no choice of the teacher's.
     feuille().grille().fixeTexte(MSGrille::ligneEleve(0), 55, QStringLiteral("01170"));
     f->ChargeIdentite(0);
     f->Valider();
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     f->quitteTexte(F::CodePostal);
     QCOMPARE(f->combo(F::Ville), QStringLiteral("Chevry"));
     QVERIFY(!f->validerActif());
-    QCOMPARE(FeuilleModifiee, qint16(0));
+    QVERIFY(!FeuilleModifiee);
 }
 
 void TestFicheEleve::okValideLesEditions()

@@ -94,14 +94,12 @@ void TestFrmIdentite::init()
     g.fixeTexte(MSGrille::ligneEleve(1), MSGrille::colonneNote(1, 2), QStringLiteral("7"));
     g.fixeTexte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(1, 1), QStringLiteral("11,25 "));
     g.fixeTexte(MSGrille::LigneMoyennesDevoirs, MSGrille::colonneNote(1, 2), QStringLiteral("6,50 "));
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
 }
 
 void TestFrmIdentite::cleanup()
 {
     m_classe.reset();
-    NoteMaximaleDevoir.fill(0.0f);
-    EleveCourant = 0;
 }
 
 void TestFrmIdentite::saisieAuClavier()
@@ -117,7 +115,7 @@ void TestFrmIdentite::saisieAuClavier()
     auto *nom = sur<QLineEdit>(&carte, "txtIdentite1");
     QTest::mouseClick(nom, Qt::LeftButton);
     QTest::keyClicks(nom, "  moreau");
-    QCOMPARE(FeuilleModifiee, qint16(1));
+    QVERIFY(FeuilleModifiee);
     auto *cp = sur<QLineEdit>(&carte, "txtIdentite6");
     QTest::mouseClick(cp, Qt::LeftButton); // leaving the surname puts it into shape
     QCOMPARE(nom->text(), QStringLiteral("MOREAU"));
@@ -223,7 +221,7 @@ void TestFrmIdentite::depuisLeBouton13()
     QCOMPARE(titre, QStringLiteral("Quabrelis - ROUX  Eva"));
     // "OK" validated what was typed.
     QCOMPARE(Feuille()->grille().texte(1, 41), QStringLiteral("05/06/2013"));
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     QVERIFY(FermerClasse()); // before its window goes
 }
 

@@ -293,7 +293,7 @@ void TestFrmBilans::imprimeLaVue()
 
 void TestFrmBilans::boutonSixDeLaFenetrePrincipale()
 {
-    FeuilleModifiee = 0;
+    FeuilleModifiee = false;
     QVERIFY(FermerClasse());
     mdifrmQuabrelis3 principale;
     principale.finProgramme = [] {};
@@ -317,8 +317,7 @@ void TestFrmBilans::boutonSixDeLaFenetrePrincipale()
     QVERIFY(bouton->isVisible());
     QTest::mouseClick(bouton, Qt::LeftButton);
     QVERIFY(vue);
-    FeuilleModifiee = 0;
-    FermerClasse();
+    OublieClasse();
     installeFenetres(&m_c->fenetres);
 }
 

@@ -89,8 +89,7 @@ void TestDialoguesFeuille::init()
 
 void TestDialoguesFeuille::cleanup()
 {
-    FeuilleModifiee = false;
-    FermerClasse();
+    OublieClasse();
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);

@@ -29,6 +29,7 @@ private:
 
 void TestAidesSurVol::init()
 {
+    ReinitialiseClasse();
     TrimestreCourant = 1;
     m_feuille = std::make_unique<FeuilleNotes>();
     FeuilleNotes &f = *m_feuille;
