@@ -54,7 +54,7 @@ void prepareCarnetPlein(const QTemporaryDir &dossier)
     modQuabrelis3::FixeDossierProgramme(dossier.path());
     CreeDossierCorrespondants();
     Correspondants = carnetPlein();
-    CarnetModifie = 1;
+    CarnetModifie = true;
 }
 
 void BM_ChargeCorrespondants(benchmark::State &state)

@@ -142,7 +142,7 @@ void BM_CarnetComplet(benchmark::State &state)
     for (int r = 0; r < modAgenda::NombreFiches; ++r)
         for (int f = 0; f < modAgenda::ChampsSaisis; ++f)
             modAgenda::Correspondants[r][size_t(f)] = ValeurStockee::texte(QStringLiteral("Champ %1 de la fiche %2").arg(f).arg(r));
-    modAgenda::CarnetModifie = 1;
+    modAgenda::CarnetModifie = true;
     modAgenda::CreeDossierCorrespondants();
     modAgenda::EnregistreCorrespondants();
     const bool avecEnregistrement = state.range(0) != 0;

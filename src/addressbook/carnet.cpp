@@ -10,7 +10,7 @@
 namespace modAgenda {
 
 Carnet Correspondants;
-qint16 CarnetModifie = 0;
+bool CarnetModifie = false;
 
 namespace {
 
@@ -232,7 +232,7 @@ bool ChargeCorrespondants(QString *erreur)
 
 bool EnregistreCorrespondants(const std::function<void(int)> &progression, QString *erreur)
 {
-    if (CarnetModifie != 1)
+    if (!CarnetModifie)
         return true;
     const QByteArray octets = Correspondants.encode(progression);
     QString raison;
@@ -248,7 +248,7 @@ bool EnregistreCorrespondants(const std::function<void(int)> &progression, QStri
 void ReinitialiseCarnet()
 {
     Correspondants = Carnet();
-    CarnetModifie = 0;
+    CarnetModifie = false;
     s_enregistrementEchoue = false;
 }
 
@@ -256,7 +256,7 @@ ResultatEntree AjouteCorrespondant(const EntreeCorrespondant &entree)
 {
     const ResultatEntree r = Correspondants.insere(entree);
     if (r.enregistree())
-        CarnetModifie = 1;
+        CarnetModifie = true;
     return r;
 }
 
@@ -265,14 +265,14 @@ ResultatEntree ModifieCorrespondant(int enregistrement, const FicheCorrespondant
 {
     const ResultatEntree r = Correspondants.modifie(enregistrement, chargee, entree);
     if (r.enregistree())
-        CarnetModifie = 1;
+        CarnetModifie = true;
     return r;
 }
 
 void SupprimeCorrespondant(int lettre, int place)
 {
     Correspondants.supprime(lettre, place);
-    CarnetModifie = 1;
+    CarnetModifie = true;
 }
 
 QList<LigneListe> ListeCorrespondants(const Carnet &carnet)

@@ -97,7 +97,7 @@ private:
 
 // The book of the run, and whether it differs from its file.
 extern Carnet Correspondants;
-extern qint16 CarnetModifie;
+extern bool CarnetModifie;
 
 // "Correspondants" in "Mes correspondants" of the program's folder.
 QString DossierCorrespondants();
@@ -109,8 +109,8 @@ bool CreeDossierCorrespondants(QString *erreur = nullptr);
 // A file that cannot be read leaves the book as it was and returns false.
 // After a failed save the book in memory is newer than the file: it is kept, not reloaded.
 bool ChargeCorrespondants(QString *erreur = nullptr);
-// Writes the book when CarnetModifie is 1, through a temporary file renamed over the old one.
-// On failure the file and the book stay as they were, CarnetModifie stays 1, and `erreur` says why.
+// Writes the book when CarnetModifie is set, through a temporary file renamed over the old one.
+// On failure the file and the book stay as they were, CarnetModifie stays set, and `erreur` says why.
 bool EnregistreCorrespondants(const std::function<void(int)> &progression = {}, QString *erreur = nullptr);
 // A run's state back to its start: empty book, flag down (tests, and a fresh start).
 void ReinitialiseCarnet();

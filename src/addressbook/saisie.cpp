@@ -6,7 +6,7 @@ namespace modAgenda {
 
 int CaractereSaisi(int index, int codeCaractere)
 {
-    CarnetModifie = 1;
+    CarnetModifie = true;
     if ((index == BoiteNom || index == BoiteDepartementDomicile) && codeCaractere >= 'a' && codeCaractere <= 'z')
         return codeCaractere - 32;
     return codeCaractere;

@@ -110,7 +110,7 @@ void TestCarnet::carnetVideEnOctets()
     QCOMPARE(Carnet().encode(), QByteArray(kTailleVide, '\0'));
     QVERIFY(CreeDossierCorrespondants());
     QCOMPARE(FichierCorrespondants(), m_dossier.path() + "/Mes correspondants/Correspondants");
-    CarnetModifie = 1;
+    CarnetModifie = true;
     QVERIFY(EnregistreCorrespondants());
     QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray(kTailleVide, '\0'));
     Correspondants[3][Nom] = ValeurStockee::texte("X");
@@ -155,7 +155,7 @@ void TestCarnet::allerRetourOctetPourOctet()
     QVERIFY(ecrireFichier(FichierCorrespondants(), o + QByteArray(300, '\x08')));
     QVERIFY(ChargeCorrespondants());
     QVERIFY(Correspondants == c);
-    CarnetModifie = 1;
+    CarnetModifie = true;
     QVERIFY(EnregistreCorrespondants());
     QCOMPARE(lireFichier(FichierCorrespondants()), o);
 }
@@ -232,11 +232,11 @@ void TestCarnet::fichierAbsentCreeVide()
 {
     QVERIFY(CreeDossierCorrespondants());
     Correspondants[0][Nom] = ValeurStockee::texte("AVANT");
-    CarnetModifie = 1;
+    CarnetModifie = true;
     QVERIFY(ChargeCorrespondants());
     QVERIFY(Correspondants == Carnet());
     QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray());
-    QCOMPARE(CarnetModifie, qint16(1)); // loading leaves the flag alone
+    QVERIFY(CarnetModifie); // loading leaves the flag alone
 
     // Without its folder the file cannot be made: said, and the book is empty all the same.
     QDir(DossierCorrespondants()).removeRecursively();
@@ -261,10 +261,10 @@ void TestCarnet::enregistrementSelonDrapeau()
     QCOMPARE(lireFichier(FichierCorrespondants()), QByteArray("ancien"));
     QVERIFY(progression.isEmpty());
 
-    CarnetModifie = 1;
+    CarnetModifie = true;
     QVERIFY(EnregistreCorrespondants([&](int r) { progression << r; }));
     QCOMPARE(lireFichier(FichierCorrespondants()), Correspondants.encode());
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
     QCOMPARE(progression.size(), NombreFiches);
     QCOMPARE(progression.first(), 0);
     QCOMPARE(progression.last(), 1300);
@@ -276,11 +276,11 @@ void TestCarnet::echecEnregistrementGardeLeCarnet()
     QVERIFY(QDir().mkpath(FichierCorrespondants())); // a folder where the file should go
     Correspondants = carnetAvec({"MARTIN|Paul"});
     const Carnet avant = Correspondants;
-    CarnetModifie = 1;
+    CarnetModifie = true;
     QString erreur;
     QVERIFY(!EnregistreCorrespondants({}, &erreur));
     QVERIFY(erreur.contains(QStringLiteral("Correspondants")));
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
     QVERIFY(Correspondants == avant);
     QCOMPARE(QDir(DossierCorrespondants()).entryList(QDir::Files), QStringList());
 
@@ -508,21 +508,21 @@ void TestCarnet::modificationSuitLaFiche()
 void TestCarnet::changementsMarquentLeCarnet()
 {
     QVERIFY(!AjouteCorrespondant(entree("martin")).enregistree());
-    QCOMPARE(CarnetModifie, qint16(0));
+    QVERIFY(!CarnetModifie);
     QVERIFY(AjouteCorrespondant(entree("MARTIN", "Paul")).enregistree());
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
 
-    CarnetModifie = 0;
+    CarnetModifie = false;
     Correspondants = carnetAvec(cinquanteB() + QStringList{"MARTIN|Paul"});
     const FicheCorrespondant martin = Correspondants[Enregistrement(12, 0)];
     QVERIFY(!ModifieCorrespondant(Enregistrement(12, 0), martin, entree("BRUN")).enregistree());
-    QCOMPARE(CarnetModifie, qint16(0));
+    QVERIFY(!CarnetModifie);
     QVERIFY(ModifieCorrespondant(Enregistrement(12, 0), martin, entree("MARTIN", "Pierre")).enregistree());
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
 
-    CarnetModifie = 0;
+    CarnetModifie = false;
     SupprimeCorrespondant(12, 0);
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
     QVERIFY(Carnet::estLibre(Correspondants[Enregistrement(12, 0)]));
 
     // And the window's closing then writes it.
@@ -564,9 +564,9 @@ void TestCarnet::saisie()
     } cas[] = {{0, u'a', u'A'}, {0, u'z', u'Z'}, {4, u'm', u'M'}, {11, u'm', u'm'}, {1, u'a', u'a'},
                {0, u'é', u'é'}, {0, u'1', u'1'}, {0, u'\b', u'\b'}};
     for (const auto &c : cas) {
-        CarnetModifie = 0;
+        CarnetModifie = false;
         QCOMPARE(CaractereSaisi(c.index, c.saisi), int(c.attendu));
-        QCOMPARE(CarnetModifie, qint16(1));
+        QVERIFY(CarnetModifie);
     }
     QVERIFY(SautVersPrenom(39, u"AB"));
     QVERIFY(SautVersPrenom(39, u""));

@@ -436,7 +436,7 @@ void TestFrmAgenda::saisieDansLeDialogue()
     capture->Combo1()->lineEdit()->setCursorPosition(0);
     QTest::keyClick(capture->Combo1(), Qt::Key_Delete);
     QCOMPARE(capture->Combo1()->currentText(), QStringLiteral("octeur"));
-    QCOMPARE(CarnetModifie, qint16(0));
+    QVERIFY(!CarnetModifie);
 
     // Capitals a to z in the surname and the home département only.
     capture->txtContact(4)->setFocus();
@@ -445,7 +445,7 @@ void TestFrmAgenda::saisieDansLeDialogue()
     tape(capture->txtContact(11), QStringLiteral("ain"));
     QCOMPARE(capture->texte(4), QStringLiteral("AIN é"));
     QCOMPARE(capture->texte(11), QStringLiteral("ain"));
-    QCOMPARE(CarnetModifie, qint16(1));
+    QVERIFY(CarnetModifie);
 
     // With a surname of two letters at most, the right arrow goes to the first name from any box.
     capture->txtContact(16)->setFocus();
@@ -526,7 +526,7 @@ void TestFrmAgenda::codesPostaux()
     QCOMPARE(capture->texte(boite + 1), departement);
     // The home town waits to be chosen; the office town is the first.
     QCOMPARE(ville->currentText(), boite == 3 ? QString() : villes.value(0));
-    QCOMPARE(CarnetModifie, qint16(0)); // the lookup types nothing
+    QVERIFY(!CarnetModifie); // the lookup types nothing
 }
 
 void TestFrmAgenda::tailleEtDefilement()
@@ -704,7 +704,7 @@ void TestFrmAgenda::carnetIllisible()
     QByteArray octets = lireFichier(FichierCorrespondants());
     octets[0] = char(0xFF);
     QVERIFY(ecrireFichier(FichierCorrespondants(), octets));
-    CarnetModifie = 1; // a book changed earlier in the run
+    CarnetModifie = true; // a book changed earlier in the run
 
     mdifrmQuabrelis3 principale;
     int fins = 0;

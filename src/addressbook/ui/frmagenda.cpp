@@ -506,7 +506,7 @@ void frmAgenda::closeEvent(QCloseEvent *evenement)
         Plateforme::dialogues().pointeurOccupe(true);
         QString erreur;
         bool ecrit;
-        if (CarnetModifie == 1) {
+        if (CarnetModifie) {
             frmProgression progression(this);
             progression.show();
             ecrit = EnregistreCorrespondants([&](int r) { progression.avance(r); }, &erreur);
