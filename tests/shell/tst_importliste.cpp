@@ -1,6 +1,7 @@
 #include "../support/classeentest.h"
 #include "../support/classetype.h"
 #include "../support/fichiers.h"
+#include "../support/fichiersimport.h"
 #include "common/cp1252.h"
 #include "classe/modquabrelis3.h"
 #include "sheet/feuillenotes.h"
@@ -12,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-#include <shapefil.h>
 
 using namespace modQuabrelis3;
 using namespace ImportListe;
@@ -44,20 +43,6 @@ QByteArray octets(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The older layout: block 1 (fields 0..39 of every line), then block 2 (fields 40..51), cut
-// after `nombre` values.
-QByteArray encodeAncienne(const TableAncienne &t, int nombre = 52 * 52)
-{
-    QByteArray o;
-    int n = 0;
-    for (int bloc = 0; bloc < 2; ++bloc)
-        for (int l = 0; l < 52; ++l)
-            for (int f = bloc ? 40 : 0; f < (bloc ? 52 : 40); ++f)
-                if (n++ < nombre)
-                    Stockage::ajouter(o, t(l, f));
-    return o;
 }
 
 // "l,f,v": field f of line l holds v; "#n" stores the integer n.
@@ -144,30 +129,6 @@ QStringList etat(const FeuilleNotes &f)
         e << QStringList(l.begin(), l.end()).join(u'|');
     }
     return e;
-}
-
-// The GEP pupil table, written with the dBase library: an id, the surname, the first name.
-// Each record gives its raw bytes; `effaces` are marked deleted.
-QString tableGep(const QString &dossier, const char *pageDeCode, const QList<QByteArrayList> &enregistrements,
-                 const QList<int> &effaces = {}, int champs = 3)
-{
-    const QByteArray chemin = QFile::encodeName(dossier + QStringLiteral("/F_ELE.DBF"));
-    DBFHandle h = DBFCreateEx(chemin.constData(), pageDeCode);
-    DBFAddField(h, "ELENOET", FTString, 8, 0);
-    if (champs > 1)
-        DBFAddField(h, "NOM", FTString, 30, 0);
-    if (champs > 2)
-        DBFAddField(h, "PRENOM", FTString, 30, 0);
-    for (int i = 0; i < enregistrements.size(); ++i) {
-        DBFWriteStringAttribute(h, i, 0, QByteArray::number(1000 + i).constData());
-        for (int c = 1; c < champs; ++c)
-            DBFWriteStringAttribute(h, i, c, enregistrements[i].value(c - 1).constData());
-        if (effaces.contains(i))
-            DBFMarkRecordDeleted(h, i, 1);
-    }
-    DBFClose(h);
-    const QStringList fichiers = QDir(dossier).entryList({QStringLiteral("F_ELE.dbf"), QStringLiteral("F_ELE.DBF")}, QDir::Files);
-    return fichiers.isEmpty() ? QString() : dossier + u'/' + fichiers.first();
 }
 
 } // namespace
