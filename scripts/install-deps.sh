@@ -9,6 +9,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools
   libgl-dev libxkbcommon-dev
   libshp-dev libbenchmark-dev
+  clang libclang-rt-14-dev llvm
   fonts-dejavu-core fonts-liberation
   qt6-translations-l10n
   locales

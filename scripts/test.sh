@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless; then the same suite again,
+# built under AddressSanitizer and UndefinedBehaviorSanitizer. The fuzz targets' seeds are
+# replayed in both (ctest's fuzz_rejoue_* entries).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-cd build
 # Once as a bare machine, once as a French desktop.
-for loc in C.UTF-8 fr_FR.UTF-8; do
-  echo "== ctest under LC_ALL=$loc"
-  LC_ALL=$loc ctest --output-on-failure -j"$(nproc)"
-done
+suite() {
+  for loc in C.UTF-8 fr_FR.UTF-8; do
+    echo "== ctest in $1 under LC_ALL=$loc"
+    (cd "$1" && LC_ALL=$loc ctest --output-on-failure -j"$(nproc)")
+  done
+}
+suite build
+
+echo "== sanitizer build (clang, -fsanitize=address,undefined)"
+./scripts/build-sanitizers.sh
+# Leak reports are off: Qt, fontconfig and the browser engine keep caches to the end of the
+# process, and those reports would hide the errors that matter.
+export ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+suite build-asan
