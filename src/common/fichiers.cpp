@@ -45,8 +45,17 @@ bool LectureBornee(const QString &chemin, qint64 maximum, QByteArray &octets, QS
     };
     if (!f.isSequential() && f.size() > maximum)
         return tropGrand(f.size());
-    // A pipe or a device tells no size: never more than the maximum and one byte.
-    QByteArray lu = f.read(maximum + 1);
+    // A pipe or a device tells no size: never more than the maximum and one byte. Read by
+    // blocks, so that memory follows the file and not the bound (the address book's is gigabytes).
+    QByteArray lu;
+    if (!f.isSequential())
+        lu.reserve(qsizetype(f.size()));
+    while (lu.size() <= maximum) {
+        const QByteArray bloc = f.read(qMin<qint64>(qint64(1) << 16, maximum + 1 - lu.size()));
+        if (bloc.isEmpty())
+            break;
+        lu += bloc;
+    }
     if (lu.size() > maximum)
         return tropGrand(lu.size());
     octets = std::move(lu);
