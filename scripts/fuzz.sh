@@ -38,8 +38,9 @@ for c in "${cibles[@]}"; do
     duree=(-max_total_time="$secondes")
   fi
   echo "== fuzz_$c ${duree[*]}"
-  # A class file is 32 KB; a single input past 10 s or 2 GB is a fault too.
-  if ! "build-fuzz/fuzz/fuzz_$c" "${duree[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  # A class file is 32 KB, a full address book 55 KB. An input that takes 10 s or 2 GB is a fault
+  # too, and so is a single allocation of 64 MB: a reader's memory follows its file, never its bound.
+  if ! "build-fuzz/fuzz/fuzz_$c" "${duree[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
        -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$c/" "$corpus" "${graines[@]}"; then
     echecs+=("$c")
   fi
