@@ -40,17 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     static char nom[] = "fuzz_ouverture";
     static char *argv[] = {nom, nullptr};
     static QCoreApplication *application = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    static ClasseEnTest *banc = new ClasseEnTest; // kept to the end: the class's state is global
+    // One bench for the whole run (the class's state is global); its folder goes at the end.
+    static ClasseEnTest banc;
     (void)application;
 
     const QString chemin = modQuabrelis3::DossierClasses() + QStringLiteral("/essai.not");
     FUZZ_VERIFIE(ecrireFichier(chemin, octetsDe(donnees, taille)));
     const int trimestre = 1 + int(taille % 3);
     modQuabrelis3::OublieClasse();
-    if (ouvre(*banc, chemin, trimestre)) {
-        const QByteArray premiers = enregistreEtFerme(*banc, chemin);
-        FUZZ_VERIFIE(ouvre(*banc, chemin, trimestre));
-        FUZZ_VERIFIE(enregistreEtFerme(*banc, chemin) == premiers);
+    if (ouvre(banc, chemin, trimestre)) {
+        const QByteArray premiers = enregistreEtFerme(banc, chemin);
+        FUZZ_VERIFIE(ouvre(banc, chemin, trimestre));
+        FUZZ_VERIFIE(enregistreEtFerme(banc, chemin) == premiers);
     }
     modQuabrelis3::OublieClasse();
     QFile::remove(chemin);
