@@ -11,7 +11,6 @@ using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
 
 namespace {
-constexpr quint32 FondLibelleMoyenne = 0x00C0FFFF;
 
 struct TextesTrimestre {
     const char *trimestre;

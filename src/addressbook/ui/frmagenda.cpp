@@ -127,7 +127,7 @@ bool frmAgenda::charge()
 
 void frmAgenda::creeMenus()
 {
-    auto item = [this](QMenu *menu, const char *nom, const QString &texte) {
+    auto item = [](QMenu *menu, const char *nom, const QString &texte) {
         QAction *a = menu->addAction(texte);
         a->setObjectName(QString::fromLatin1(nom));
         return a;

@@ -316,7 +316,7 @@ void mdifrmQuabrelis3::creeBarre()
 
 void mdifrmQuabrelis3::creeMenus()
 {
-    auto action = [this](QMenu *menu, const char *nom, const char *texte) {
+    auto action = [](QMenu *menu, const char *nom, const char *texte) {
         QAction *a = menu->addAction(QString::fromUtf8(texte));
         a->setObjectName(QString::fromLatin1(nom));
         return a;
