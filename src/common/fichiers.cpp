@@ -1,9 +1,13 @@
 #include "common/fichiers.h"
 
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erreur)
@@ -20,14 +24,25 @@ bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erre
 
 void EffaceCopiesAbandonnees(const QString &chemin)
 {
-    // The save's temporary file is the target's name, a dot and six letters or digits.
+    // The save's temporary file is the target's name, a dot and six letters or digits. The
+    // folder is read with the system's own calls: Qt's listing costs more than the save itself.
     const QFileInfo cible(chemin);
-    const QRegularExpression copie(u'^' + QRegularExpression::escape(cible.fileName()) + QStringLiteral(R"(\.[A-Za-z0-9]{6}$)"));
-    QDir dossier = cible.absoluteDir();
-    const QString modele = cible.fileName() + QStringLiteral(".??????");
-    for (const QString &nom : dossier.entryList({modele}, QDir::Files | QDir::Hidden))
-        if (copie.match(nom).hasMatch())
-            dossier.remove(nom);
+    const QByteArray dossier = QFile::encodeName(cible.absolutePath());
+    const QByteArray nom = QFile::encodeName(cible.fileName()) + '.';
+    DIR *d = ::opendir(dossier.constData());
+    if (!d)
+        return;
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArrayView trouve(e->d_name);
+        if (trouve.size() != nom.size() + 6 || !trouve.startsWith(nom))
+            continue;
+        const QByteArrayView fin = trouve.sliced(nom.size());
+        if (std::all_of(fin.cbegin(), fin.cend(), [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            }))
+            ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 bool LectureBornee(const QString &chemin, qint64 maximum, QByteArray &octets, QString *erreur)
