@@ -1,4 +1,5 @@
 #include "../support/classetype.h"
+#include "../support/fichiers.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
 
@@ -14,12 +15,6 @@ using namespace EmplacementsClasse;
 
 namespace {
 constexpr qsizetype kTailleParties23 = 900 + 86;
-
-QByteArray lireFichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 DonneesFichierClasse classeMinimale()
 {

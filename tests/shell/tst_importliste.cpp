@@ -32,18 +32,7 @@ void lance(Import i, FeuilleNotes &f)
         depuisGep(f);
 }
 
-void ecrit(const QString &chemin, const QByteArray &o)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(o);
-}
 
-QByteArray octets(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // "l,f,v": field f of line l holds v; "#n" stores the integer n.
 void remplis(TableAncienne &t, const QStringList &valeurs)
@@ -203,7 +192,7 @@ void TestImportListe::refus()
     if (!nomFichier.isEmpty()) {
         chemin = DossierClasses() + u'/' + nomFichier;
         if (!contenu.isNull())
-            ecrit(chemin, contenu);
+            QVERIFY(ecrireFichier(chemin, contenu));
     }
     classe.boites.efface();
     classe.boites.repond(chemin);
@@ -255,7 +244,7 @@ void TestImportListe::choixDesChamps()
     ClasseEnTest classe;
     QVERIFY(CommandeNouvelleClasse());
     const QString chemin = DossierClasses() + QStringLiteral("/ancienne.not");
-    ecrit(chemin, encodeAncienne(*t));
+    QVERIFY(ecrireFichier(chemin, encodeAncienne(*t)));
     classe.boites.repond(chemin);
     depuisQuabrelis12(classe.feuille());
     // An empty sheet takes the file's order, gaps included: no re-sort.
@@ -284,7 +273,7 @@ void TestImportListe::placementOrdreEtRechargement()
     }
     const QStringList importes{"ÉMERY|Lou", "DUPONTEL|Anne", "DUPONT|Marie", " ARNAUD|Eve", "ABEL|Zoé", "Abel|Jo"};
     const QString chemin = DossierClasses() + QStringLiteral("/recente.not");
-    ecrit(chemin, fichier13(importes));
+    QVERIFY(ecrireFichier(chemin, fichier13(importes)));
     classe.boites.repond(chemin);
     depuisQuabrelis13(f);
 
@@ -357,7 +346,7 @@ void TestImportListe::placesLibres()
     for (int i = 1; i <= nombreDansLeFichier; ++i)
         fichier << QStringLiteral("Z%1|x").arg(i);
     const QString chemin = DossierClasses() + QStringLiteral("/ancienne.not");
-    ecrit(chemin, ancienneAvecNoms(fichier));
+    QVERIFY(ecrireFichier(chemin, ancienneAvecNoms(fichier)));
     classe.boites.repond(chemin);
     depuisQuabrelis12(f);
 
@@ -389,9 +378,9 @@ void TestImportListe::enregistrementApresImport()
     ClasseEnTest classe;
     const QString chemin = DossierClasses() + QStringLiteral("/3èmeB.not");
     const QString source = DossierClasses() + QStringLiteral("/source.not");
-    ecrit(source, fichier13({QStringLiteral("ZOLA|Émile")}));
+    QVERIFY(ecrireFichier(source, fichier13({QStringLiteral("ZOLA|Émile")})));
     auto ouvreEtEnregistre = [&](bool importer) {
-        ecrit(chemin, original);
+        QVERIFY(ecrireFichier(chemin, original));
         classe.boites.repond(chemin);
         classe.fenetres.trimestres = {1};
         QVERIFY(CommandeOuvrir());
@@ -402,7 +391,7 @@ void TestImportListe::enregistrementApresImport()
         QVERIFY(EnregistrerClasse());
     };
     ouvreEtEnregistre(false);
-    const QByteArray sansImport = octets(chemin);
+    const QByteArray sansImport = lireFichier(chemin);
     ouvreEtEnregistre(true);
 
     // The same file, but for the new pupil's line: the other terms keep their settings.
@@ -412,7 +401,7 @@ void TestImportListe::enregistrementApresImport()
     attendu->tampon(14, 3) = ValeurStockee::texte(QStringLiteral("Émile"));
     for (int c = 41; c <= 58; ++c)
         attendu->tampon(EmplacementsClasse::ChampDeColonne[c], 3) = ValeurStockee::texte(identite(c, QStringLiteral("ZOLA|Émile")));
-    QCOMPARE(octets(chemin), FichierClasse::encode(*attendu));
+    QCOMPARE(lireFichier(chemin), FichierClasse::encode(*attendu));
 }
 
 void TestImportListe::actifsSansMoyenneAnnuelle()

@@ -22,18 +22,7 @@ using namespace EmplacementsClasse;
 namespace {
 
 
-QByteArray octets(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void ecrit(const QString &chemin, const QByteArray &o)
-{
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(o);
-}
 
 FeuilleNotes &feuille()
 {
@@ -203,7 +192,7 @@ void TestVieClasse::enregistrerSousDemandeAvantDEcraser()
 {
     QFETCH(int, reponse);
     const QString existante = m_dossier->filePath(QStringLiteral("6Acopie.not"));
-    ecrit(existante, QByteArray("ancienne"));
+    QVERIFY(ecrireFichier(existante, QByteArray("ancienne")));
     QVERIFY(CommandeNouvelleClasse());
     FeuilleModifiee = true;
     m_boites.repond(m_dossier->filePath(QStringLiteral("6Acopie")));
@@ -212,7 +201,7 @@ void TestVieClasse::enregistrerSousDemandeAvantDEcraser()
     QCOMPARE(m_boites.appels().size(), 2);
     QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("La classe 6Acopie.not existe déjà. Voulez-vous la remplacer ?"));
     QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
-    QCOMPARE(octets(existante) == QByteArray("ancienne"), reponse == Dialogues::Non);
+    QCOMPARE(lireFichier(existante) == QByteArray("ancienne"), reponse == Dialogues::Non);
     QCOMPARE(FeuilleModifiee, qint16(reponse == Dialogues::Non ? 1 : 0));
     QCOMPARE(feuille().texte(C::CheminFichier).isEmpty(), reponse == Dialogues::Non);
 }
@@ -285,7 +274,7 @@ void TestVieClasse::ouvrirPuisEnregistrerRendLesMemesOctets()
     const QString chemin = DossierClasses() + "/classe.not";
     m_boites.repond(chemin);
     QVERIFY(EnregistrerClasse());
-    const QByteArray premier = octets(chemin);
+    const QByteArray premier = lireFichier(chemin);
     QVERIFY(FermerClasse());
 
     for (int t = 1; t <= 3; ++t) {
@@ -302,9 +291,9 @@ void TestVieClasse::ouvrirPuisEnregistrerRendLesMemesOctets()
     QCOMPARE(d->tampon(40, 1).enTexte(), QStringLiteral("10"));
     ouvre(chemin, 3);
     FeuilleModifiee = true;
-    const QByteArray avant = octets(chemin);
+    const QByteArray avant = lireFichier(chemin);
     QVERIFY(EnregistrerClasse());
-    QCOMPARE(octets(chemin), avant);
+    QCOMPARE(lireFichier(chemin), avant);
     QVERIFY(premier.size() == avant.size() || !premier.isEmpty());
 }
 
@@ -441,7 +430,7 @@ void TestVieClasse::echecEcritureSignale()
 void TestVieClasse::fichierIlliblePasOuvert()
 {
     const QString chemin = DossierClasses() + "/abime.not";
-    ecrit(chemin, FichierClasse::encode(classeComplete()).left(9000));
+    QVERIFY(ecrireFichier(chemin, FichierClasse::encode(classeComplete()).left(9000)));
     ouvre(chemin, 1);
     QVERIFY(!Feuille());
     QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
@@ -469,7 +458,7 @@ void TestVieClasse::fichierEnormeRefuseSansLeLire()
 void TestVieClasse::fichierVideRefuse()
 {
     const QString chemin = DossierClasses() + "/vide.not";
-    ecrit(chemin, QByteArray());
+    QVERIFY(ecrireFichier(chemin, QByteArray()));
     ouvre(chemin, 1);
     QVERIFY(!Feuille());
     QCOMPARE(m_boites.appels().last().texte, QStringLiteral("Il n'y a pas de fichier enregistrer"));
@@ -522,7 +511,7 @@ void TestVieClasse::changementParBarre()
     QVERIFY(feuille().texte(C::MoyenneTrimestre3, 0).isEmpty());
 
     // The file has gone bad meanwhile: nothing is cleared, the message is shown.
-    ecrit(chemin, "abîmé");
+    QVERIFY(ecrireFichier(chemin, "abîmé"));
     feuille().saisit(C::NomEleve, 0, QStringLiteral("ENCORE"));
     m_boites.repond(Dialogues::Non);
     AvantChangementTrimestre(3);
