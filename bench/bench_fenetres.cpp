@@ -1,6 +1,7 @@
 // The windows' figures: opening a full class into a shown sheet, saving it, starting the main
 // window, the memory the program holds with a full class open, and the full address book.
 #include "support/classetype.h"
+#include "support/fichiers.h"
 #include "addressbook/carnet.h"
 #include "addressbook/ui/frmagenda.h"
 #include "classe/modquabrelis3.h"
@@ -65,17 +66,6 @@ struct Banc {
     FenetresBanc fenetres;
 };
 
-long residentKo()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 void BM_OuvertureClasseComplete(benchmark::State &state)
 {
     Banc banc;
@@ -87,7 +77,7 @@ void BM_OuvertureClasseComplete(benchmark::State &state)
         state.ResumeTiming();
     }
     banc.ouvre();
-    state.counters["memoire_Mo"] = double(residentKo()) / 1024.0;
+    state.counters["memoire_Mo"] = double(memoireResidenteKo()) / 1024.0;
 }
 BENCHMARK(BM_OuvertureClasseComplete)->Unit(benchmark::kMillisecond);
 

@@ -23,16 +23,22 @@ inline bool creeFichierCreux(const QString &chemin, qint64 taille)
     return f.open(QIODevice::WriteOnly) && f.resize(taille);
 }
 
-// The process's peak resident memory so far, in kilobytes (0 where the system does not say).
-inline long memoireCreteKo()
+// A figure of the process's memory from /proc/self/status ("VmRSS", "VmHWM"), in kilobytes;
+// 0 where the system does not say.
+inline long memoireKo(const QByteArray &cle)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray debut = cle + ':';
     for (const QByteArray &ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').first().toLong();
+        if (ligne.startsWith(debut))
+            return ligne.mid(debut.size()).trimmed().split(' ').first().toLong();
     return 0;
 }
+
+// The peak resident memory so far, and what is resident now.
+inline long memoireCreteKo() { return memoireKo("VmHWM"); }
+inline long memoireResidenteKo() { return memoireKo("VmRSS"); }
 
 inline constexpr qint64 UnGigaOctet = qint64(1) << 30;
