@@ -173,7 +173,7 @@ double lit(const std::string &ascii)
         ++debut;
     const auto r = std::from_chars(debut, ascii.data() + ascii.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
-        // As strtod: too large gives infinity, too small gives zero.
+        // Out of range: too large reads as infinity, too small as zero.
         const size_t e = ascii.find('e');
         const bool petit = (e != std::string::npos && ascii.find('-', e) != std::string::npos)
                            || ascii.find_first_of("123456789") > ascii.find('.');

@@ -47,17 +47,13 @@ bool prepareApplication()
     // Qt's own French: dates in its dialogs, and the texts of its buttons, menus and file dialogs.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    bool charge = false;
     for (const char *nom : {"qt_fr", "qtbase_fr"}) {
         auto *traduction = new QTranslator(QCoreApplication::instance());
         if (traduction->load(QString::fromLatin1(nom), dossier) && QCoreApplication::installTranslator(traduction))
-            charge = true;
-        else
-            delete traduction;
-        if (charge)
-            break;
+            return true;
+        delete traduction;
     }
-    return charge;
+    return false;
 }
 
 } // namespace Affichage
