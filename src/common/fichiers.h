@@ -4,10 +4,12 @@
 
 // Writes a whole file through a temporary file beside it, renamed over it once flushed: a crash or
 // a full disk leaves the old file as it was. False, with the system's reason, when it fails.
-// Temporary copies that an earlier, killed save left beside the file go first.
+// Temporary copies that an earlier, killed save left beside the file go first: only names of the
+// save's own hidden pattern, never a teacher's copy such as "6A.not.ancien".
 bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
 
-// Removes what killed saves left beside `chemin` ("6A.not.AbC123"): our own temporary copies.
+// Removes what killed saves left beside `chemin` (".quabrelis.6A.not.AbC123.tmp"): our own
+// temporary copies, and nothing else.
 void EffaceCopiesAbandonnees(const QString &chemin);
 
 // Reads a whole file that its layout bounds: a larger one (a film picked by mistake) is refused

@@ -70,6 +70,7 @@ private slots:
     void fichierCourtOuAbime();
     void fichierAbsentCreeVide();
     void enregistrementSelonDrapeau();
+    void copiesDuProfesseurGardees();
     void echecEnregistrementGardeLeCarnet();
 
     void insertionTriee_data();
@@ -249,6 +250,28 @@ void TestCarnet::fichierAbsentCreeVide()
     QVERIFY(!CreeDossierCorrespondants(&erreur));
     QCOMPARE(erreur, QStringLiteral("Le dossier Mes correspondants ne peut pas être créé : "
                                     "le carnet d'adresses ne peut pas s'ouvrir"));
+}
+
+// The teacher's own copies beside the book are never taken for a killed save's leftovers.
+void TestCarnet::copiesDuProfesseurGardees()
+{
+    QVERIFY(CreeDossierCorrespondants());
+    const QDir dossier(DossierCorrespondants());
+    const QStringList aGarder{"Correspondants.backup", "Correspondants.copie2", "Correspondants.Ab12Cd",
+                              ".Correspondants.Ab12Cd"};
+    for (const QString &nom : aGarder)
+        QVERIFY(ecrireFichier(dossier.filePath(nom), nom.toUtf8()));
+    QVERIFY(ecrireFichier(dossier.filePath(".quabrelis.Correspondants.Zz9Zz9.tmp"), "abandonnee"));
+    CarnetModifie = true;
+    QVERIFY(EnregistreCorrespondants());
+    for (const QString &nom : aGarder)
+        QCOMPARE(lireFichier(dossier.filePath(nom)), nom.toUtf8());
+    QStringList attendus = aGarder;
+    attendus << "Correspondants";
+    attendus.sort();
+    QStringList trouves = dossier.entryList(QDir::Files | QDir::Hidden);
+    trouves.sort();
+    QCOMPARE(trouves, attendus);
 }
 
 void TestCarnet::enregistrementSelonDrapeau()

@@ -188,20 +188,27 @@ void TestFichierClasse::enregistrementSur()
     ancien.write(QByteArray(60000, 'x'));
     ancien.close();
 
-    // Copies that killed saves left go with the next save; nothing else does.
-    const QStringList autres{"3èmeB.not.bak", "3èmeB.not.AbC12", "3èmeB.notX.Ab12Cd", "6A.not.Ab12Cd"};
-    for (const QString &nom : autres + QStringList{"3èmeB.not.Ab12Cd", "3èmeB.not.zzzzzz"}) {
-        QFile f(dossier.filePath(nom));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    // Copies that killed saves left go with the next save; a teacher's own copies, whatever
+    // their names, never do.
+    const QStringList aGarder{"3èmeB.not.backup", "3èmeB.not.ancien", "3èmeB.not.copie1", "3èmeB.not.2025ok",
+                              "3èmeB.not.Ab12Cd", "3èmeB.not.bak", ".3èmeB.not.Ab12Cd", ".quabrelis.3èmeB.not.Ab12Cd",
+                              ".quabrelis.3èmeB.not.Ab1.tmp", ".quabrelis.6A.not.Ab12Cd.tmp"};
+    const QStringList abandonnees{".quabrelis.3èmeB.not.Ab12Cd.tmp", ".quabrelis.3èmeB.not.zzzzzz.tmp"};
+    for (const QString &nom : aGarder + abandonnees)
+        QVERIFY(ecrireFichier(dossier.filePath(nom), nom.toUtf8()));
 
     const DonneesFichierClasse d = classeComplete();
     QString erreur;
     QVERIFY2(FichierClasse::enregistre(chemin, d, &erreur), qPrintable(erreur));
     QCOMPARE(lireFichier(chemin), FichierClasse::encode(d));
-    for (const QString &nom : autres)
-        QVERIFY(QFile::remove(dossier.filePath(nom)));
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"3èmeB.not"});
+    for (const QString &nom : aGarder)
+        QCOMPARE(lireFichier(dossier.filePath(nom)), nom.toUtf8());
+    QStringList attendus = aGarder;
+    attendus << "3èmeB.not";
+    attendus.sort();
+    QStringList trouves = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+    trouves.sort();
+    QCOMPARE(trouves, attendus);
 
     auto relu = std::make_unique<DonneesFichierClasse>();
     QVERIFY(FichierClasse::charge(chemin, *relu));
@@ -231,7 +238,7 @@ void TestFichierClasse::echecEcritureGardeAncien()
     QVERIFY(!ok);
     QVERIFY(!erreur.isEmpty());
     QCOMPARE(lireFichier(chemin), octetsAnciens);
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList{"classe.not"});
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"classe.not"});
 
     // A folder that does not exist fails too, and says so.
     QVERIFY(!FichierClasse::enregistre(dossier.filePath("absent/classe.not"), ancien));
