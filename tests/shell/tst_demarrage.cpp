@@ -4,35 +4,112 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 // The program itself starts on the offscreen platform and ends cleanly when asked to.
 class TestDemarrage : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void demarreEtQuitte_data();
     void demarreEtQuitte();
+    void signalAvantLaBoucle_data();
+    void signalAvantLaBoucle();
+    void mesureDemarrage_data();
+    void mesureDemarrage();
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_exe;
+    void demarre(QProcess &p, const QByteArray &mesure = {});
 };
 
-void TestDemarrage::demarreEtQuitte()
+void TestDemarrage::initTestCase()
 {
     // Run a copy from a folder of its own: the classes folder is created beside the program.
-    QTemporaryDir dossier;
-    const QString exe = dossier.filePath("quabrelis");
-    QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), exe));
-    QProcess p;
+    m_exe = m_dossier.filePath("quabrelis");
+    QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), m_exe));
+}
+
+void TestDemarrage::demarre(QProcess &p, const QByteArray &mesure)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (!mesure.isEmpty())
+        env.insert("QUABRELIS_MESURE_DEMARRAGE", QString::fromLatin1(mesure));
     p.setProcessEnvironment(env);
-    p.start(exe, {});
+    p.start(m_exe, {});
+}
+
+void TestDemarrage::demarreEtQuitte_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+// Once the main window exists (its classes folder is made), a signal ends the program cleanly.
+void TestDemarrage::demarreEtQuitte()
+{
+    QFETCH(int, signal);
+    QDir(m_dossier.path()).removeRecursively();
+    QDir().mkpath(m_dossier.path());
+    QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), m_exe));
+    QProcess p;
+    demarre(p);
     QVERIFY(p.waitForStarted());
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_dossier.path()).entryList({"Mes classes *"}, QDir::Dirs).isEmpty(), 60000);
     QCOMPARE(p.state(), QProcess::Running);
-    p.terminate();
-    QVERIFY(p.waitForFinished(10000));
+    ::kill(pid_t(p.processId()), signal);
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    const QStringList classes = QDir(dossier.path()).entryList({"Mes classes *"}, QDir::Dirs);
-    QCOMPARE(classes.size(), 1);
-    QVERIFY(QFileInfo(dossier.filePath(classes[0])).isDir());
+}
+
+void TestDemarrage::signalAvantLaBoucle_data()
+{
+    demarreEtQuitte_data();
+}
+
+// A signal sent before anything is set up is honoured once the program runs: it comes blocked
+// from the launcher here, so it always lands before the event loop starts.
+void TestDemarrage::signalAvantLaBoucle()
+{
+    QFETCH(int, signal);
+    QProcess p;
+    p.setChildProcessModifier([signal] {
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, signal);
+        sigprocmask(SIG_BLOCK, &s, nullptr);
+    });
+    demarre(p);
+    QVERIFY(p.waitForStarted());
+    ::kill(pid_t(p.processId()), signal);
+    QVERIFY2(p.waitForFinished(60000), "the program is still running");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+}
+
+void TestDemarrage::mesureDemarrage_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("premiere fenetre") << QByteArray("premiere");
+    QTest::newRow("fenetre principale") << QByteArray("principale");
+}
+
+// The start-up benchmark's hook: the program ends by itself once the window is shown.
+void TestDemarrage::mesureDemarrage()
+{
+    QFETCH(QByteArray, mode);
+    QProcess p;
+    demarre(p, mode);
+    QVERIFY(p.waitForStarted());
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(), mode + '\n');
 }
 
 QTEST_GUILESS_MAIN(TestDemarrage)

@@ -6,6 +6,7 @@
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
+#include "shell/ui/finsursignal.h"
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -70,6 +73,7 @@ private slots:
     void quitterSansRienDemander();
     void fermetureDeLaFenetre_data();
     void fermetureDeLaFenetre();
+    void signalCommeFermeture();
     void presentation_data();
     void presentation();
 
@@ -482,6 +486,33 @@ void TestFenetrePrincipale::fermetureDeLaFenetre()
     QCOMPARE(m_fins, classe && fermee ? 1 : 0);
     if (questions)
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+}
+
+// SIGTERM and SIGINT close the main window as its close box does: a modified class is asked about,
+// "Annuler" keeps the program running, "Non" ends it.
+void TestFenetrePrincipale::signalCommeFermeture()
+{
+    FinSurSignal::installe();
+    fenetre();
+    int fins = 0;
+    FinSurSignal::relie(m_fenetre, [&fins] { ++fins; });
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+
+    m_script.repond(Dialogues::Annuler);
+    QCOMPARE(::raise(SIGTERM), 0);
+    QTRY_COMPARE(m_script.appels().size(), 1);
+    QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+    QCoreApplication::processEvents();
+    QVERIFY(m_fenetre->isVisible());
+    QCOMPARE(fins, 0);
+    QCOMPARE(m_fins, 0);
+
+    m_script.repond(Dialogues::Non);
+    QCOMPARE(::raise(SIGINT), 0);
+    QTRY_COMPARE(fins, 1);
+    QCOMPARE(m_script.appels().size(), 2);
+    QVERIFY(!m_fenetre->isVisible());
 }
 
 void TestFenetrePrincipale::presentation_data()

@@ -1,0 +1,86 @@
+#include "shell/ui/finsursignal.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace FinSurSignal {
+
+namespace {
+int g_fds[2] = {-1, -1};
+QPointer<QSocketNotifier> g_notificateur;
+
+std::function<void()> g_fin;
+QPointer<QWidget> g_principale;
+bool g_enCours = false;
+
+void traite()
+{
+    if (!g_principale || g_enCours)
+        return;
+    // A signal while the save question is open waits for its answer.
+    g_enCours = true;
+    const bool fermee = g_principale->close();
+    g_enCours = false;
+    if (fermee && g_fin)
+        g_fin();
+}
+
+void surSignal(int)
+{
+    const int erreur = errno;
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(g_fds[0], &c, 1);
+    errno = erreur;
+}
+} // namespace
+
+void installe()
+{
+    if (g_fds[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0) {
+        g_fds[0] = g_fds[1] = -1;
+        return;
+    }
+    // The handler never blocks, whatever number of signals comes before the loop reads them.
+    ::fcntl(g_fds[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(g_fds[1], F_SETFL, O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = surSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    // A launcher may hand down these signals blocked: held until now, they are delivered here.
+    sigset_t signaux;
+    sigemptyset(&signaux);
+    sigaddset(&signaux, SIGTERM);
+    sigaddset(&signaux, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &signaux, nullptr);
+}
+
+void relie(QWidget *principale, std::function<void()> fin)
+{
+    if (g_fds[1] < 0)
+        return;
+    delete g_notificateur;
+    g_fin = std::move(fin);
+    g_principale = principale;
+    // A signal already written waits in the socket: the notifier sees it when events are processed.
+    g_notificateur = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, principale);
+    QObject::connect(g_notificateur, &QSocketNotifier::activated, principale, [] {
+        char tampon[64];
+        while (::read(g_fds[1], tampon, sizeof tampon) > 0) {
+        }
+        traite();
+    });
+}
+
+} // namespace FinSurSignal

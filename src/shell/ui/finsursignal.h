@@ -1,0 +1,19 @@
+#pragma once
+#include <QtGlobal>
+
+#include <functional>
+
+class QWidget;
+
+// SIGTERM and SIGINT (a session's logout, `kill`, Ctrl+C) end the program as a close of its main
+// window does: unsaved work is asked about first. They are caught from the first instant of main;
+// one that comes before the event loop runs is honoured as soon as it runs.
+namespace FinSurSignal {
+
+// First thing in main, before the application exists.
+void installe();
+// Once the main window exists: a signal closes `principale`, then calls `fin` if it closed.
+// Qt may process events before the program's loop runs: `fin` can come before the loop.
+void relie(QWidget *principale, std::function<void()> fin);
+
+} // namespace FinSurSignal

@@ -1,0 +1,71 @@
+#include "shell/ui/mesuredemarrage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace MesureDemarrage {
+
+namespace {
+class Guet : public QObject
+{
+public:
+    Guet(const char *mot, QWidget *attendue) : QObject(qApp), m_mot(mot), m_attendue(attendue) {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (!m_vu && evenement->type() == QEvent::Expose && objet->isWindowType()
+            && static_cast<QWindow *>(objet)->isExposed()
+            && (!m_attendue || static_cast<QWindow *>(objet) == m_attendue->windowHandle())) {
+            m_vu = true;
+            // Queued: the window paints during its expose, before this runs.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    std::fputs(m_mot, stdout);
+                    std::fputc('\n', stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const char *m_mot;
+    QPointer<QWidget> m_attendue;
+    bool m_vu = false;
+};
+} // namespace
+
+Mode mode()
+{
+    const QByteArray m = qgetenv("QUABRELIS_MESURE_DEMARRAGE");
+    if (m == "premiere")
+        return Mode::Premiere;
+    if (m == "principale")
+        return Mode::Principale;
+    return Mode::Aucune;
+}
+
+void installe(QWidget *principale)
+{
+    switch (mode()) {
+    case Mode::Aucune:
+        return;
+    case Mode::Premiere:
+        qApp->installEventFilter(new Guet("premiere", nullptr));
+        return;
+    case Mode::Principale:
+        qApp->installEventFilter(new Guet("principale", principale));
+        return;
+    }
+}
+
+} // namespace MesureDemarrage
