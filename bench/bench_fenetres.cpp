@@ -1,5 +1,6 @@
 // The windows' figures: opening a full class into a shown sheet, saving it, starting the main
-// window, the memory the program holds with a full class open, and the full address book.
+// window, the memory the program holds with a full class open (on the real display when DISPLAY is
+// set), and the full address book.
 #include "support/classetype.h"
 #include "support/fichiers.h"
 #include "addressbook/carnet.h"
@@ -155,7 +156,9 @@ BENCHMARK(BM_CarnetComplet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Memory is measured on a real display when there is one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

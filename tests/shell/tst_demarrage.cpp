@@ -109,7 +109,10 @@ void TestDemarrage::mesureDemarrage()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
-    QCOMPARE(p.readAllStandardOutput(), mode + '\n');
+    const QList<QByteArray> mots = p.readAllStandardOutput().trimmed().split(' ');
+    QCOMPARE(mots.size(), 2);
+    QCOMPARE(mots[0], mode);
+    QVERIFY(mots[1].toLong() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestDemarrage)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -11,6 +12,17 @@
 namespace MesureDemarrage {
 
 namespace {
+long memoireResidenteKo()
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : statut.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 class Guet : public QObject
 {
 public:
@@ -27,8 +39,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    std::fputs(m_mot, stdout);
-                    std::fputc('\n', stdout);
+                    std::printf("%s %ld\n", m_mot, memoireResidenteKo());
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },
