@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds Quabrelis in ./build (Release with debug info).
+# Configures Quabrelis in ./build (Release with debug info) and builds the targets named, or all:
+#   scripts/build.sh [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+if [ $# -gt 0 ]; then
+  cmake --build build --target "$@"
+else
+  cmake --build build
+fi
