@@ -76,11 +76,25 @@ const std::array<QString, 14> Entetes = {
     QStringLiteral("Devoir 9"),  QStringLiteral("Devoir 10"),
 };
 
-// Hundredths of a value or a maximum: the marks carry two decimals at most, so bounds compare
-// exactly where single-precision fractions of the maximum would misplace a mark on a bound.
-qint64 centiemes(double x)
+// Millionths of a value: marks and maxima carry a few decimals (a maximum "13,337", a mark
+// "6,795" read from a file), so bounds compare exactly where a coarser unit or single-precision
+// fractions of the maximum would misplace a mark on or near a bound. Far beyond any mark, a value
+// only needs to stay beyond the bounds.
+qint64 millioniemes(double x)
 {
-    return std::llround(x * 100.0);
+    if (!(x >= -1e9))
+        return -1'000'000'000'000'000;
+    if (x > 1e9)
+        return 1'000'000'000'000'000;
+    return std::llround(x * 1e6);
+}
+
+// The maximum as stored, that is the decimal the teacher gave, not the binary fraction near it.
+qint64 millioniemesMaximum(float maximum)
+{
+    if (!std::isfinite(maximum))
+        return millioniemes(double(maximum));
+    return millioniemes(Nombres::valeur(Nombres::texteCourt(maximum)).value_or(double(maximum)));
 }
 
 // 20·v against facteur·M: negative below the bound, 0 on it, positive above.
@@ -95,6 +109,16 @@ QString pourcentage(int compte, int total)
     if (p >= 10.0)
         return Nombres::formate(p, "##.#0") + u'%';
     return u' ' + Nombres::formate(p, "#0.#0") + u'%';
+}
+
+// The class of a value among the six, from 0 [0, 5) to 5 [15, 20] on 20.
+int classeEnMillioniemes(qint64 v, qint64 m)
+{
+    static constexpr int Bornes[5] = {5, 8, 10, 12, 15};
+    int classe = 0;
+    while (classe < 5 && compareBorne(v, m, Bornes[classe]) >= 0)
+        ++classe;
+    return classe;
 }
 
 } // namespace
@@ -112,29 +136,24 @@ const QString &enteteParDefaut(int s) { return Entetes[size_t(s)]; }
 
 int classeDeNote(double valeur, float maximum)
 {
-    const qint64 v = centiemes(valeur), m = centiemes(double(maximum));
-    static constexpr int Bornes[5] = {5, 8, 10, 12, 15};
-    int classe = 0;
-    while (classe < 5 && compareBorne(v, m, Bornes[classe]) >= 0)
-        ++classe;
-    return classe;
+    return classeEnMillioniemes(millioniemes(valeur), millioniemesMaximum(maximum));
 }
 
 ResultatBilan CalculeBilan(const std::array<QString, 50> &valeursSerie, float maximum)
 {
     ResultatBilan res;
     std::array<int, 27> compte{};
-    const qint64 m = centiemes(double(maximum));
+    const qint64 m = millioniemesMaximum(maximum);
     for (const QString &texte : valeursSerie) {
         const std::optional<double> lu = Nombres::valeur(texte);
         if (!lu)
             continue;
         ++res.nombreValeurs;
-        const qint64 v = centiemes(*lu);
+        const qint64 v = millioniemes(*lu);
         const qint64 moitie = compareBorne(v, m, 10);
         ++compte[moitie < 0 ? 3 : moitie == 0 ? 4 : 5];
         ++compte[compareBorne(v, m, 8) < 0 ? 9 : compareBorne(v, m, 12) < 0 ? 10 : 11];
-        ++compte[15 + classeDeNote(*lu, maximum)];
+        ++compte[15 + classeEnMillioniemes(v, m)];
     }
     for (int r = 3; r <= 26; ++r) {
         const bool estPourcentage = (r >= 6 && r <= 8) || (r >= 12 && r <= 14) || r >= 21;

@@ -34,7 +34,8 @@ struct ResultatBilan {
 ResultatBilan CalculeBilan(const std::array<QString, 50> &valeursSerie, float maximum);
 
 // The six mark classes, 0 [0, 5) to 5 [15, 20] on 20: the class of a value of a series of that
-// maximum, compared in exact hundredths so that a value on a bound goes to the class above.
+// maximum (its decimal form as stored), compared exactly so that a value on a bound goes to the
+// class above.
 int classeDeNote(double valeur, float maximum);
 
 // The window's labels, filled as its load fills them from the grade sheet.

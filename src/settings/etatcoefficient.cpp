@@ -53,8 +53,14 @@ bool EtatCoefficient::toucheAdmise(QString &caractere)
 EtatCoefficient::Suite EtatCoefficient::modifier()
 {
     CalculsNotes &notes = m_feuille.notes();
-    if (!notes.RectifieNoteSur(notes.IndexNoteMaximaleEditee))
+    if (!notes.RectifieNoteSur(notes.IndexNoteMaximaleEditee)) {
+        // A maximum corrected earlier in this opening is in force: the averages follow it as after OK.
+        if (!m_annulerActif) {
+            m_annulerActif = true;
+            recalculeMoyennes();
+        }
         return Suite::Fermee;
+    }
     const QString nouveau = Nombres::texteCourt(NoteMaximaleDevoir[size_t(notes.IndexNoteMaximaleEditee)]);
     if (nouveau != m_devoirSur) {
         m_devoirSur = nouveau;
@@ -111,10 +117,16 @@ EtatCoefficient::Suite EtatCoefficient::ok()
     if (k >= 1 && k <= 10)
         m_feuille.fixeTexte(C::Coefficients, k, Nombres::formate(*Nombres::valeur(boite), "0.00"));
     notes.AjustementCoefficients();
+    recalculeMoyennes();
+    return Suite::Fermee;
+}
+
+void EtatCoefficient::recalculeMoyennes()
+{
+    Dialogues &boites = Plateforme::dialogues();
     boites.pointeurOccupe(true);
-    notes.AjustementOptfrmCoefficient();
+    m_feuille.notes().AjustementOptfrmCoefficient();
     // What the walk through the first column's boxes recomputed, for every pupil of the term.
     m_feuille.RecalculeEtFocusTitres();
     boites.pointeurOccupe(false);
-    return Suite::Fermee;
 }

@@ -28,7 +28,8 @@ public:
     static bool toucheAdmise(QString &caractere);
 
     enum class Suite { Reste, Fermee };
-    // "Modifier ": a new maximum; the dialog closes when the teacher declines to give one.
+    // "Modifier ": a new maximum; the dialog closes when the teacher declines to give one, after
+    // recomputing the averages when an earlier "Modifier " of this opening changed a maximum.
     Suite modifier();
     void precedent();
     void suivant();
@@ -36,6 +37,8 @@ public:
     Suite ok();
 
 private:
+    void recalculeMoyennes();
+
     FeuilleNotes &m_feuille;
     QString m_titre;
     QString m_devoirSur;

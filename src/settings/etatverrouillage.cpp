@@ -27,7 +27,8 @@ void EtatVerrouillage::fixeValeur(int partie, int valeur)
         return;
     m_valeurs[size_t(partie)] = valeur;
     ajusteOptions();
-    m_feuille.VerouillePartie(partie, valeur);
+    // The options may have flipped the box again meanwhile: the sheet follows what the box shows.
+    m_feuille.VerouillePartie(partie, m_valeurs[size_t(partie)]);
 }
 
 void EtatVerrouillage::selectionneOption(int i)
@@ -70,6 +71,10 @@ void EtatVerrouillage::ouvre()
                                  {C::Notes, 150},   {C::Notes, 200},      {C::Notes, 250},        {C::Notes, 300},
                                  {C::Notes, 350},   {C::Notes, 400},      {C::Notes, 450},        {C::BonusMalus, 0},
                                  {C::Appreciations, 0}, {C::Dates, 0},    {C::Dates, 15}};
+    // The boxes start unticked, which is what "Dévérouiller" stands for: ticking the titles or the
+    // dates alone must not run its click, which would untick them and lose the stored lock.
+    m_valeurs.fill(0);
+    m_options.remet(Deverrouiller);
     for (int p = 0; p < NombreParties; ++p)
         if (m_feuille.lectureSeule(kTemoins[p].controle, kTemoins[p].index))
             fixeValeur(p, 1);

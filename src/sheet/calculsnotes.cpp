@@ -632,12 +632,12 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
             if (u == u'.')
                 f.texte = QStringLiteral(",");
         }
+        // Moving through the boxes changes nothing: only a text typed marks the class (saisit).
         auto va = [this](C vers, int j) { m_feuille.donneFocus(vers, j); };
         switch (f.cle) {
         case Qt::Key_Down:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            FeuilleModifiee = true;
             if (i == 499) {
                 va(C::Notes, 0);
             } else {
@@ -646,14 +646,12 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
             }
             return true;
         case Qt::Key_Up:
-            FeuilleModifiee = true;
             if (i > 0) {
                 va(C::Notes, i - 1);
                 emit m_feuille.ligneAGarderVisible(C::Notes, i - 1, true);
             }
             return true;
         case Qt::Key_Right:
-            FeuilleModifiee = true;
             if (!f.curseurALaFin)
                 return false;
             if (i < 450)
@@ -664,13 +662,11 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
         case Qt::Key_Left:
             if (i < FeuilleNotes::LignesEleves)
                 return false;
-            FeuilleModifiee = true;
             if (!f.curseurAuDebut)
                 return false;
             va(C::Notes, i - 50);
             return true;
         default:
-            FeuilleModifiee = true;
             return false;
         }
     }

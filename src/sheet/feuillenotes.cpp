@@ -202,6 +202,22 @@ void FeuilleNotes::donneFocus(Controle c, int i)
     emit focusDemande(c, i);
 }
 
+bool FeuilleNotes::valideBoiteCourante()
+{
+    if (!m_focusEntre)
+        return true;
+    const Position ici = m_focus;
+    m_focusEntre = false;
+    const quint64 generation = ++m_generationFocus;
+    sortieFocus(ici);
+    // The leave handling sent the focus on: back into the same box is a refusal.
+    if (generation != m_generationFocus)
+        return !(m_focus == ici && m_focusEntre);
+    m_focusEntre = true;
+    entreeFocus(ici);
+    return true;
+}
+
 void FeuilleNotes::sortieFocus(const Position &quitte)
 {
     // The mark boxes remove their highlight themselves, once their mark is accepted; the name

@@ -109,6 +109,10 @@ public:
     };
     Position focus() const { return m_focus; }
     void donneFocus(Controle c, int i);
+    // The box that has the focus left and entered again, as a click away and back would do, so
+    // that what reads the sheet next sees the text typed there with its averages and statistics.
+    // False when the box refused its text and kept the focus.
+    bool valideBoiteCourante();
     // A key pressed in a box, before the box takes it: the sheet may change the character typed
     // (a "." becomes a ","), and answers true when it consumed the key (refused or handled it).
     struct Frappe {

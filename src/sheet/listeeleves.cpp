@@ -196,7 +196,8 @@ bool ListeEleves::parcourtColonne(C c, int p, int cle, C apresDerniere)
 
 bool ListeEleves::toucheNom(int p, const FeuilleNotes::Frappe &f)
 {
-    FeuilleModifiee = true;
+    // Keys mark the class only through the text they change (saisit): a box left with the text it
+    // had changes nothing.
     if (parcourtColonne(C::NomEleve, p, f.cle, C::PrenomEleve))
         return true;
     if (f.cle == Qt::Key_Right && f.curseurALaFin) {
@@ -436,7 +437,6 @@ void ListeEleves::demandeBarreHorizontale(int valeur)
 
 bool ListeEleves::toucheAppreciation(int i, int cle, int code)
 {
-    FeuilleModifiee = true;
     const int l = int(m_feuille.texte(C::Appreciations, i).size());
     if (cle == Qt::Key_Down) {
         if (i < 53) {

@@ -16,7 +16,9 @@ bool convertirActif(const QString &s, const QString &t)
 
 bool depasseLimite(const QString &texte)
 {
-    return Nombres::valeurEnTete(texte) > Limite;
+    // The decimals count: 1000,9 would give more marks than the table holds.
+    const std::optional<double> v = Nombres::valeur(texte);
+    return (v ? *v : Nombres::valeurEnTete(texte)) > Limite;
 }
 
 bool ControleLimite(Boite boite, const QString &texte)

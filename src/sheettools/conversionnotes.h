@@ -13,7 +13,7 @@ inline constexpr double Limite = 1000.0;
 bool caractereAdmis(QChar c);
 // "Convertir" is offered when both texts are numbers and S's whole part is not 0.
 bool convertirActif(const QString &s, const QString &t);
-// A box whose leading whole part exceeds 1000 is refused.
+// A box whose value (or, when it is no number, its leading whole part) exceeds 1000 is refused.
 bool depasseLimite(const QString &texte);
 
 enum class Boite { Sur, Vers }; // txtVousAvezNoterSur (S), txtNotesAConvertir (T)

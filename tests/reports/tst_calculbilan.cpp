@@ -57,6 +57,13 @@ void TestCalculBilan::lignes_data()
                                  << QStringList{"3=1", "6=100,00%", "10=1", "13=100,00%", "17=1", "23=100,00%"};
     QTest::newRow("8,50 moitié de 17") << QStringList{"8,50  "} << 17.0f << 1
                                        << QStringList{"4=1", "7=100,00%", "10=1", "13=100,00%", "18=1", "24=100,00%"};
+    // Maxima and marks with three decimals compare as the teacher wrote them.
+    QTest::newRow("6,67 sur 13,337") << QStringList{"6,67  "} << 13.337f << 1
+                                     << QStringList{"5=1", "8=100,00%", "10=1", "13=100,00%", "18=1", "24=100,00%"};
+    QTest::newRow("6,795 sur 17") << QStringList{"6,795"} << 17.0f << 1
+                                  << QStringList{"3=1", "6=100,00%", "9=1", "12=100,00%", "16=1", "22=100,00%"};
+    QTest::newRow("6,6685 moitié de 13,337") << QStringList{"6,6685"} << 13.337f << 1
+                                             << QStringList{"4=1", "7=100,00%", "10=1", "13=100,00%", "18=1", "24=100,00%"};
     QTest::newRow("moyenne de trimestre") << QStringList{"12,5", "9,9  "} << 20.0f << 2
                                           << QStringList{"3=1", "5=1", "6=50,00%", "8=50,00%", "10=1", "11=1",
                                                          "13=50,00%", "14=50,00%", "17=1", "19=1", "23=50,00%", "25=50,00%"};
@@ -113,6 +120,11 @@ void TestCalculBilan::classes_data()
     QTest::newRow("1,05 sur 7") << 1.05 << 7.0f << 0;
     QTest::newRow("2,80 sur 7") << 2.80 << 7.0f << 2;
     QTest::newRow("5,25 sur 7") << 5.25 << 7.0f << 5;
+    QTest::newRow("6,67 sur 13,337") << 6.67 << 13.337f << 3;
+    QTest::newRow("6,6684 sur 13,337") << 6.6684 << 13.337f << 2;
+    QTest::newRow("6,795 sur 17") << 6.795 << 17.0f << 1;
+    QTest::newRow("749,25 sur 999,001") << 749.25 << 999.001f << 4;
+    QTest::newRow("749,25075 sur 999,001") << 749.25075 << 999.001f << 5;
 }
 
 void TestCalculBilan::classes()

@@ -34,6 +34,7 @@ private slots:
     void init();
     void cleanup();
     void verrouillageParLeBouton11();
+    void datesSeulesRestentVerrouillees();
     void arrondiParLeBouton10();
     void optionsParLeMenu();
     void notationParLeMenu();
@@ -119,6 +120,26 @@ void TestDialoguesFeuille::verrouillageParLeBouton11()
     QCOMPARE(PartiesVerrouillees[4], qint16(1));
     QCOMPARE(FeuilleModifiee, true);
     QVERIFY(qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Notes, 199))->isReadOnly());
+}
+
+void TestDialoguesFeuille::datesSeulesRestentVerrouillees()
+{
+    // The dates locked alone, then the dialog opened again: shown ticked, and OK keeps them.
+    for (int fois = 0; fois < 2; ++fois) {
+        dansLeModal([fois](QDialog *d) {
+            auto *dates = enfant<QCheckBox>(d, "chkVerouiller14");
+            QCOMPARE(dates->isChecked(), fois == 1);
+            if (fois == 0)
+                coche(dates);
+            QVERIFY(dates->isChecked());
+            QVERIFY(enfant<QRadioButton>(d, "optVerouiller2")->isChecked());
+            QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
+        QVERIFY(m_vu);
+        QCOMPARE(PartiesVerrouillees[14], qint16(1));
+        QVERIFY(qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Dates, 15))->isReadOnly());
+    }
 }
 
 void TestDialoguesFeuille::arrondiParLeBouton10()

@@ -21,6 +21,7 @@ private slots:
     void modifierPuisOk();
     void flechesEtPreparation();
     void moyennesRecalculees();
+    void modifierPuisNonRecalcule();
 
 private:
     FeuilleNotes &feuille() { return m_c->feuille(); }
@@ -200,6 +201,39 @@ void TestEtatCoefficient::moyennesRecalculees()
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("14,0"));
     QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 1), QStringLiteral("12,0"));
     QCOMPARE(feuille().texte(C::BilanTrimestre, 6), QStringLiteral("13,00"));
+    QVERIFY(!m_c->boites.occupe());
+}
+
+void TestEtatCoefficient::modifierPuisNonRecalcule()
+{
+    // A maximum corrected, then a second "Modifier " declined: the dialog closes with the new
+    // maximum in force, and the averages follow it as after OK.
+    for (int k : {1, 5}) {
+        NoteMaximaleDevoir[size_t(k - 1)] = 20.0f;
+        feuille().fixeTexte(C::Coefficients, k, QStringLiteral("1,00"));
+    }
+    feuille().fixeOption1(true);
+    note(1, 0, QStringLiteral("10,00"));
+    note(5, 0, QStringLiteral("16,00"));
+    note(1, 1, QStringLiteral("12,00"));
+    note(5, 1, QStringLiteral("20,00"));
+    feuille().notes().RecalculeTout();
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("13,0"));
+    EtatCoefficient e(feuille());
+    e.prepare(5);
+    m_c->boites.repond(QStringLiteral("40"));
+    QCOMPARE(e.modifier(), EtatCoefficient::Suite::Reste);
+    m_c->boites.repond(QString());
+    m_c->boites.repond(Dialogues::Non);
+    QCOMPARE(e.modifier(), EtatCoefficient::Suite::Fermee);
+    QCOMPARE(NoteMaximaleDevoir[4], 40.0f);
+    QCOMPARE(feuille().texte(C::Coefficients, 5), QStringLiteral("2,00"));
+    QVERIFY(!feuille().option1());
+    // 10 + 16 / 40 counted twice: (10 + 2 x 8) / 3.
+    QCOMPARE(feuille().texte(C::MoyenneTrimestre1, 0), QStringLiteral("8,7  "));
+    const QString ligne1 = feuille().texte(C::MoyenneTrimestre1, 1);
+    feuille().notes().RecalculeTout();
+    QCOMPARE(ligne1, feuille().texte(C::MoyenneTrimestre1, 1));
     QVERIFY(!m_c->boites.occupe());
 }
 

@@ -19,6 +19,7 @@ private slots:
     void ouverture();
     void okDuTrimestre();
     void relusAvecLaClasse();
+    void datesSeulesRelues();
 
 private:
     std::unique_ptr<ClasseEnTest> m_c;
@@ -122,6 +123,12 @@ void TestEtatVerrouillage::ouverture_data()
     QTest::newRow("rien") << QList<int>{} << uniforme(0) << 2 << false;
     QTest::newRow("colonne 4") << QList<int>{4} << quatre << 0 << true;
     QTest::newRow("0 à 12: les intitulés et les dates suivent") << zeroA12 << uniforme(1) << 1 << true;
+    // Boxes 13 and 14 play no part in the options: ticked alone at opening they stay ticked.
+    QList<int> titres = uniforme(0), dates = uniforme(0), lesDeux = uniforme(0);
+    titres[13] = dates[14] = lesDeux[13] = lesDeux[14] = 1;
+    QTest::newRow("les intitulés seuls") << QList<int>{13} << titres << 2 << true;
+    QTest::newRow("les dates seules") << QList<int>{14} << dates << 2 << true;
+    QTest::newRow("intitulés et dates") << QList<int>{13, 14} << lesDeux << 2 << true;
 }
 
 void TestEtatVerrouillage::ouverture()
@@ -186,6 +193,34 @@ void TestEtatVerrouillage::relusAvecLaClasse()
     attendu[14] = 1;
     QCOMPARE(valeurs(relu), attendu);
     QCOMPARE(relu.option(), int(EtatVerrouillage::Choisir));
+}
+
+void TestEtatVerrouillage::datesSeulesRelues()
+{
+    // Only the dates locked, saved, opened again: the dialog shows them ticked and its OK keeps them.
+    EtatVerrouillage v(m_c->feuille());
+    v.ouvre();
+    v.fixeValeur(14, 1);
+    v.ok();
+    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
+    m_c->boites.repond(chemin);
+    QVERIFY(EnregistrerClasseSous());
+    m_c->boites.repond(chemin);
+    m_c->fenetres.trimestres = {1};
+    QVERIFY(CommandeOuvrir());
+    FeuilleNotes &f = m_c->feuille();
+    QVERIFY(f.lectureSeule(C::Dates, 15));
+    EtatVerrouillage relu(f);
+    relu.ouvre();
+    QList<int> attendu = uniforme(0);
+    attendu[14] = 1;
+    QCOMPARE(valeurs(relu), attendu);
+    QCOMPARE(relu.option(), int(EtatVerrouillage::Deverrouiller));
+    relu.ok();
+    QCOMPARE(PartiesVerrouillees[14], qint16(1));
+    QVERIFY(f.lectureSeule(C::Dates, 15));
+    QVERIFY(f.lectureSeule(C::Dates, 24));
+    QVERIFY(!f.lectureSeule(C::Dates, 0));
 }
 
 QTEST_GUILESS_MAIN(TestEtatVerrouillage)

@@ -464,20 +464,19 @@ void TestCalculsNotes::deplacements_data()
     QTest::addColumn<bool>("aLaFin");
     QTest::addColumn<int>("versControle");
     QTest::addColumn<int>("vers");
-    QTest::addColumn<bool>("modifiee");
     const int N = int(C::Notes), B = int(C::BonusMalus), A = int(C::Appreciations);
-    QTest::newRow("bas") << N << 7 << int(Qt::Key_Down) << true << true << N << 8 << true;
-    QTest::newRow("entrée dernière") << N << 499 << int(Qt::Key_Return) << true << true << N << 0 << true;
-    QTest::newRow("bas 49") << N << 49 << int(Qt::Key_Down) << true << true << N << 50 << true;
-    QTest::newRow("haut 0") << N << 0 << int(Qt::Key_Up) << true << true << N << 0 << true;
-    QTest::newRow("droite au milieu") << N << 7 << int(Qt::Key_Right) << true << false << N << 7 << true;
-    QTest::newRow("droite fin") << N << 7 << int(Qt::Key_Right) << false << true << N << 57 << true;
-    QTest::newRow("droite devoir 10") << N << 457 << int(Qt::Key_Right) << false << true << B << 7 << true;
-    QTest::newRow("gauche colonne 1") << N << 7 << int(Qt::Key_Left) << true << false << N << 7 << false;
-    QTest::newRow("gauche début") << N << 57 << int(Qt::Key_Left) << true << false << N << 7 << true;
-    QTest::newRow("bonus bas 49") << B << 49 << int(Qt::Key_Down) << true << true << A << 0 << false;
-    QTest::newRow("bonus droite") << B << 3 << int(Qt::Key_Right) << false << true << A << 3 << false;
-    QTest::newRow("bonus gauche") << B << 3 << int(Qt::Key_Left) << true << false << N << 453 << false;
+    QTest::newRow("bas") << N << 7 << int(Qt::Key_Down) << true << true << N << 8;
+    QTest::newRow("entrée dernière") << N << 499 << int(Qt::Key_Return) << true << true << N << 0;
+    QTest::newRow("bas 49") << N << 49 << int(Qt::Key_Down) << true << true << N << 50;
+    QTest::newRow("haut 0") << N << 0 << int(Qt::Key_Up) << true << true << N << 0;
+    QTest::newRow("droite au milieu") << N << 7 << int(Qt::Key_Right) << true << false << N << 7;
+    QTest::newRow("droite fin") << N << 7 << int(Qt::Key_Right) << false << true << N << 57;
+    QTest::newRow("droite devoir 10") << N << 457 << int(Qt::Key_Right) << false << true << B << 7;
+    QTest::newRow("gauche colonne 1") << N << 7 << int(Qt::Key_Left) << true << false << N << 7;
+    QTest::newRow("gauche début") << N << 57 << int(Qt::Key_Left) << true << false << N << 7;
+    QTest::newRow("bonus bas 49") << B << 49 << int(Qt::Key_Down) << true << true << A << 0;
+    QTest::newRow("bonus droite") << B << 3 << int(Qt::Key_Right) << false << true << A << 3;
+    QTest::newRow("bonus gauche") << B << 3 << int(Qt::Key_Left) << true << false << N << 453;
 }
 
 void TestCalculsNotes::deplacements()
@@ -489,13 +488,13 @@ void TestCalculsNotes::deplacements()
     QFETCH(bool, aLaFin);
     QFETCH(int, versControle);
     QFETCH(int, vers);
-    QFETCH(bool, modifiee);
     f().donneFocus(C(controle), depuis);
     FeuilleModifiee = false;
     FeuilleNotes::Frappe frappe{cle, {}, auDebut, aLaFin};
     f().touche(C(controle), depuis, frappe);
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C(versControle), vers}));
-    QCOMPARE(FeuilleModifiee, qint16(modifiee));
+    // Moving through the boxes changes nothing to save.
+    QVERIFY(!FeuilleModifiee);
 }
 
 void TestCalculsNotes::aideSurLesNotes()

@@ -2,6 +2,7 @@
 #include "classe/modquabrelis3.h"
 #include "platform/dialoguesscriptes.h"
 #include "sheet/feuillenotes.h"
+#include "sheet/calculsnotes.h"
 #include "sheet/listeeleves.h"
 #include "classe/emplacementsclasse.h"
 #include "shell/vieclasse.h"
@@ -136,6 +137,8 @@ private slots:
     void touchesDates();
     void titresEtDatesModifientLaClasse_data();
     void titresEtDatesModifientLaClasse();
+    void boiteQuitteeSansSaisie_data();
+    void boiteQuitteeSansSaisie();
 
 private:
     FeuilleNotes &f() { return *m_feuille; }
@@ -403,10 +406,11 @@ void TestListeEleves::touchesNoms()
         return f().touche(c, i, k);
     };
 
+    FeuilleModifiee = false;
     QVERIFY(tape(C::NomEleve, 3, Qt::Key_Down));
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C::NomEleve, 4}));
     QCOMPARE(visible.takeFirst(), (QVariantList{QVariant::fromValue(C::NomEleve), 4, false}));
-    QVERIFY(FeuilleModifiee);
+    QVERIFY(!FeuilleModifiee); // moving changes nothing; a text typed does (saisit)
 
     QVERIFY(tape(C::NomEleve, 49, Qt::Key_Return));
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C::PrenomEleve, 0}));
@@ -477,10 +481,12 @@ void TestListeEleves::limitesAppreciations()
     QFETCH(bool, refuse);
     QFETCH(bool, bip);
     f().fixeTexte(C::Appreciations, index, QString(longueur, u'x'));
+    FeuilleModifiee = false;
     Frappe k = frappe(tape == u"\b" ? int(Qt::Key_Backspace) : 0, tape);
     QCOMPARE(f().touche(C::Appreciations, index, k), refuse);
     QCOMPARE(m_boites.appels().size(), bip ? 1 : 0);
-    QVERIFY(FeuilleModifiee);
+    // A refused key leaves the text as it was: nothing to save.
+    QVERIFY(!FeuilleModifiee);
 }
 
 void TestListeEleves::lignesClasseRetournent()
@@ -617,6 +623,50 @@ void TestListeEleves::titresEtDatesModifientLaClasse()
     QVERIFY(!FeuilleModifiee);
     f().saisit(C::Dates, index, QStringLiteral("12/01"));
     QVERIFY(FeuilleModifiee);
+}
+
+void TestListeEleves::boiteQuitteeSansSaisie_data()
+{
+    QTest::addColumn<int>("controle");
+    QTest::addColumn<int>("index");
+    QTest::newRow("note") << int(C::Notes) << 0;
+    QTest::newRow("note du devoir 4") << int(C::Notes) << FeuilleNotes::indexNote(4, 3);
+    QTest::newRow("note vide") << int(C::Notes) << FeuilleNotes::indexNote(2, 3);
+    QTest::newRow("nom") << int(C::NomEleve) << 3;
+    QTest::newRow("prénom") << int(C::PrenomEleve) << 3;
+    QTest::newRow("dernier prénom") << int(C::PrenomEleve) << 5;
+    QTest::newRow("ligne vide") << int(C::NomEleve) << 6;
+    QTest::newRow("bonus") << int(C::BonusMalus) << 5;
+    QTest::newRow("appréciation") << int(C::Appreciations) << 8;
+}
+
+void TestListeEleves::boiteQuitteeSansSaisie()
+{
+    // A box entered and left without typing changes nothing: no save prompt at closing.
+    QFETCH(int, controle);
+    QFETCH(int, index);
+    // A class as the program leaves it: pupils in order, marks formatted, maxima set.
+    const QStringList noms{"ABADIE", "BERNARD", "COLIN", "DURAND", "FAURE", "GARNIER"};
+    for (int p = 0; p < noms.size(); ++p) {
+        f().fixeTexte(C::NomEleve, p, noms[p]);
+        f().fixeTexte(C::PrenomEleve, p, QStringLiteral("Léa"));
+    }
+    f().fixeOption1(true);
+    for (int k : {1, 4}) {
+        NoteMaximaleDevoir[size_t(k - 1)] = 20.0f;
+        f().fixeTexte(C::Coefficients, k, QStringLiteral("1,00"));
+        for (int p = 0; p < noms.size(); ++p)
+            f().fixeTexte(C::Notes, FeuilleNotes::indexNote(k, p), QStringLiteral("12,50"));
+    }
+    f().notes().RecalculeTout();
+    f().donneFocus(C::Dates, 0);
+    FeuilleModifiee = false;
+    const QString avant = f().texte(C(controle), index);
+    f().donneFocus(C(controle), index);
+    f().donneFocus(C::Dates, 0);
+    QCOMPARE(f().texte(C(controle), index), avant);
+    QVERIFY(!FeuilleModifiee);
+    QVERIFY(m_boites.appels().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestListeEleves)

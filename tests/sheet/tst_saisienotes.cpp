@@ -1,4 +1,5 @@
 #include "../support/classeentest.h"
+#include "sheet/calculsnotes.h"
 #include "sheet/ui/frmnotes.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@ private slots:
     void notesAuClavier();
     void lettreEtNonNote();
     void flechesEtBonus();
+    void clicSansSaisie_data();
+    void clicSansSaisie();
 
 private:
     QLineEdit *boite(C c, int i) { return qobject_cast<QLineEdit *>(m_fenetre->controle(c, i)); }
@@ -117,6 +120,70 @@ void TestSaisieNotes::flechesEtBonus()
     QVERIFY(boite(C::BonusMalus, 1)->hasFocus());
     QTest::keyClick(boite(C::BonusMalus, 1), Qt::Key_Left); // caret at the start: back to assignment 10
     QVERIFY(boite(C::Notes, 451)->hasFocus());
+}
+
+void TestSaisieNotes::clicSansSaisie_data()
+{
+    QTest::addColumn<int>("controle");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("cle"); // the key that leaves the box, 0 a click on the first title
+    QTest::newRow("note, clic") << int(C::Notes) << 1 << 0;
+    QTest::newRow("note, Entrée") << int(C::Notes) << 1 << int(Qt::Key_Return);
+    QTest::newRow("note, bas") << int(C::Notes) << 1 << int(Qt::Key_Down);
+    QTest::newRow("note, haut") << int(C::Notes) << 1 << int(Qt::Key_Up);
+    QTest::newRow("note, droite") << int(C::Notes) << 1 << int(Qt::Key_Right);
+    QTest::newRow("note, tab") << int(C::Notes) << 1 << int(Qt::Key_Tab);
+    QTest::newRow("note vide, clic") << int(C::Notes) << 52 << 0;
+    QTest::newRow("nom, clic") << int(C::NomEleve) << 1 << 0;
+    QTest::newRow("nom, Entrée") << int(C::NomEleve) << 1 << int(Qt::Key_Return);
+    QTest::newRow("nom, haut") << int(C::NomEleve) << 1 << int(Qt::Key_Up);
+    QTest::newRow("nom, droite") << int(C::NomEleve) << 1 << int(Qt::Key_Right);
+    QTest::newRow("prénom, clic") << int(C::PrenomEleve) << 1 << 0;
+    QTest::newRow("prénom, bas") << int(C::PrenomEleve) << 1 << int(Qt::Key_Down);
+    QTest::newRow("bonus, clic") << int(C::BonusMalus) << 1 << 0;
+    QTest::newRow("appréciation, bas") << int(C::Appreciations) << 1 << int(Qt::Key_Down);
+}
+
+void TestSaisieNotes::clicSansSaisie()
+{
+    // A click into a box and the box left, nothing typed: the class stays unmodified.
+    QFETCH(int, controle);
+    QFETCH(int, index);
+    QFETCH(int, cle);
+    FeuilleNotes &f = m_c->feuille();
+    const QStringList noms{"ABADIE", "BERNARD", "COLIN"};
+    for (int p = 0; p < noms.size(); ++p) {
+        f.fixeTexte(C::NomEleve, p, noms[p]);
+        f.fixeTexte(C::PrenomEleve, p, QStringLiteral("Léa"));
+        f.fixeTexte(C::Notes, p, QStringLiteral("12,50"));
+        f.fixeTexte(C::Notes, 50 + p, QStringLiteral("8,00  "));
+    }
+    f.fixeTexte(C::Notes, 52, QString());
+    for (int k : {1, 2}) {
+        NoteMaximaleDevoir[size_t(k - 1)] = 20.0f;
+        f.fixeTexte(C::Coefficients, k, QStringLiteral("1,00"));
+    }
+    f.fixeOption1(true);
+    f.notes().RecalculeTout();
+    QTest::mouseClick(boite(C::Dates, 0), Qt::LeftButton);
+    QTRY_VERIFY(boite(C::Dates, 0)->hasFocus());
+    FeuilleModifiee = false;
+    QLineEdit *b = boite(C(controle), index);
+    const QString avant = b->text();
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTRY_VERIFY(b->hasFocus());
+    if (cle) {
+        // The caret at the end, so that Right leaves the box too.
+        b->end(false);
+        QTest::keyClick(b, Qt::Key(cle));
+        QTRY_VERIFY(!b->hasFocus());
+    } else {
+        QTest::mouseClick(boite(C::Dates, 0), Qt::LeftButton);
+        QTRY_VERIFY(boite(C::Dates, 0)->hasFocus());
+    }
+    QCOMPARE(b->text(), avant);
+    QVERIFY(!FeuilleModifiee);
+    QVERIFY(m_c->boites.appels().isEmpty());
 }
 
 QTEST_MAIN(TestSaisieNotes)

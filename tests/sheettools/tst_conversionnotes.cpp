@@ -93,8 +93,15 @@ void TestConversionNotes::limites_data()
     QTest::newRow("T 1001") << 1 << "1001"
                             << "Vous avez choisi une note trop élevée. Cet outil ne fonctionne pas pour des nombres supérieur à 1000"
                             << "Quabrelis- Convertir une note";
-    QTest::newRow("S 1000,9 admis") << 0 << "1000,9" << "" << "";
+    // The decimals count: 1000,9 would give 4 004 marks.
+    QTest::newRow("S 1000,9") << 0 << "1000,9" << "Vous avez taper un trop grand nombre" << "Quabrelis 1.4";
+    QTest::newRow("T 1000,01")
+        << 1 << "1000,01"
+        << "Vous avez choisi une note trop élevée. Cet outil ne fonctionne pas pour des nombres supérieur à 1000"
+        << "Quabrelis- Convertir une note";
+    QTest::newRow("S 1000,00 admis") << 0 << "1000,00" << "" << "";
     QTest::newRow("T 1000 admis") << 1 << "1000" << "" << "";
+    QTest::newRow("S 999,99 admis") << 0 << "999,99" << "" << "";
 }
 
 void TestConversionNotes::limites()

@@ -4,6 +4,8 @@
 #include "help/ui/frmapropos.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "reports/calculbilan.h"
+#include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
 #include "sheet/ui/frmnotes.h"
 #include "shell/ui/finsursignal.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -66,6 +69,7 @@ private slots:
     void flecheImpression();
     void nouvelleClasseEtBoutonsDeTrimestre();
     void menusDeLaFeuille();
+    void bilanApresUneNoteEnCours();
     void aideEtAPropos_data();
     void aideEtAPropos();
     void ouvrirAvecChoixDuTrimestre_data();
@@ -352,6 +356,45 @@ void TestFenetrePrincipale::menusDeLaFeuille()
     QVERIFY(FermerClasse());
     QCOMPARE(nomsDesMenus(), propres);
     QVERIFY(m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->isVisible());
+}
+
+// A mark typed and not yet left: the report takes it everywhere, averages and statistics included.
+void TestFenetrePrincipale::bilanApresUneNoteEnCours()
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+    QVERIFY(feuille);
+    auto *note = qobject_cast<QLineEdit *>(feuille->controle(C::Notes, 0));
+    note->setFocus();
+    QTRY_VERIFY(note->hasFocus());
+    QTest::keyClicks(note, "12");
+    m_script.repond(QStringLiteral("20")); // the maximum, asked when the mark is processed
+    QStringList lu;
+    QTimer::singleShot(0, [&lu] {
+        auto *bilans = qobject_cast<frmBilans *>(QApplication::activeModalWidget());
+        QVERIFY(bilans);
+        for (int s : {1, 4})
+            for (int r : {0, 5})
+                lu << bilans->LblBilanComplet(Bilans::cellule(s, r))->text();
+        bilans->reject();
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(6), Qt::LeftButton);
+    QCOMPARE(lu, (QStringList{"12,00", "1", "12,00", "1"}));
+    QCOMPARE(feuille->controle(C::MoyenneTrimestre1, 0)->property("text").toString(), QStringLiteral("12,0"));
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 0}));
+
+    // A mark its box refuses: the message, the focus kept, no report on a figure the sheet refused.
+    QCOMPARE(note->text(), QStringLiteral("12,00"));
+    note->selectAll();
+    QTest::keyClicks(note, "25");
+    m_script.efface();
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(6), Qt::LeftButton);
+    QCOMPARE(m_script.appels().size(), 1);
+    QVERIFY(m_script.appels()[0].texte.contains(QStringLiteral("supérieur à 20")));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 0}));
+    QCOMPARE(note->text(), QStringLiteral("25"));
 }
 
 void TestFenetrePrincipale::aideEtAPropos_data()

@@ -407,7 +407,8 @@ void mdifrmQuabrelis3::clicBouton(int b)
             f->AfficheMasqueBilan();
         break;
     case 6:
-        if (FeuilleNotes *f = Feuille()) {
+        // A mark typed and not yet left counts once its box has processed it, or not at all.
+        if (FeuilleNotes *f = Feuille(); f && f->valideBoiteCourante()) {
             frmBilans bilans(*f, m_memoireBilans, this);
             bilans.exec();
         }
