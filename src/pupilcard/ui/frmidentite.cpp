@@ -1,6 +1,7 @@
 #include "pupilcard/ui/frmidentite.h"
 #include "classe/modquabrelis3.h"
 #include "platform/ui/affichage.h"
+#include "platform/ui/validateurcp1252.h"
 #include "printing/imprimante.h"
 #include "pupilcard/ficheeleve.h"
 #include "pupilcard/graphiqueseleve.h"
@@ -80,7 +81,7 @@ frmIdentite::frmIdentite(FicheEleve &fiche, QWidget *parent) : QDialog(parent), 
     m_onglets->resize(qMax(m_onglets->width(), m_onglets->sizeHint().width()), m_onglets->height());
     connect(m_onglets, &QTabBar::currentChanged, this, &frmIdentite::choisitOnglet);
 
-    // The heading strip of the charts stands behind the identity page until a chart shows.
+    // The heading strip of the charts: hidden on the "Elève" tab, where the page does not cover it.
     m_entete = new QWidget(this);
     m_entete->setObjectName(QStringLiteral("pctNomPrenomClasse"));
     place(m_entete, 960, 405, 5775, 255);
@@ -96,7 +97,7 @@ frmIdentite::frmIdentite(FicheEleve &fiche, QWidget *parent) : QDialog(parent), 
     creeGraphiques();
     creeResultats();
     creeBoutons();
-    m_entete->lower();
+    m_entete->hide();
     affiche();
 }
 
@@ -123,6 +124,7 @@ QLineEdit *frmIdentite::creeTexte(int i, QWidget *parent, int gauche, int haut, 
     place(t, gauche, haut, largeur, hauteur);
     peint(t, fond, QPalette::Base);
     t->installEventFilter(this);
+    appliqueRegleTexte(t, {});
     connect(t, &QLineEdit::textEdited, this, [this, i](const QString &texte) {
         m_fiche.tape(i, texte);
         affiche();
@@ -138,6 +140,7 @@ QComboBox *frmIdentite::creeCombo(int i, QWidget *parent, int gauche, int haut, 
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     place(c, gauche, haut, largeur, hauteur);
+    moletteAvecFocus(c);
     m_combos[size_t(i)] = c;
     if (i == 3) {
         // The selector is picked from, never typed into.
@@ -148,6 +151,7 @@ QComboBox *frmIdentite::creeCombo(int i, QWidget *parent, int gauche, int haut, 
         });
         return c;
     }
+    appliqueRegleTexte(c, {});
     peint(c, FondChamps, QPalette::Base);
     peint(c->lineEdit(), FondChamps, QPalette::Base);
     connect(c, &QComboBox::activated, this, [this, i, c](int position) {
@@ -425,7 +429,7 @@ void frmIdentite::choisitOnglet(int onglet)
         for (QWidget *image : m_images)
             image->hide();
         m_legende->hide();
-        m_entete->lower();
+        m_entete->hide();
         m_panneauNotes->hide();
         return;
     }
@@ -442,6 +446,7 @@ void frmIdentite::choisitOnglet(int onglet)
         }
     }
     peint(m_entete, fond);
+    m_entete->show();
     m_entete->raise();
     AfficheResultats(periode, -1);
 }
