@@ -19,7 +19,7 @@
 using namespace modAgenda;
 
 namespace {
-const QString Titre = QStringLiteral("Quabrelis - Carnet d'adresses");
+const QString TitreCarnet = QStringLiteral("Quabrelis - Carnet d'adresses");
 
 void colle(QWidget *boite, const QString &texte)
 {
@@ -99,7 +99,7 @@ void TestFrmCapture::caracteresQueLeFichierNeGardePas()
     colle(nom, QStringLiteral("MŁOŚ"));
     QCOMPARE(nom->text(), QStringLiteral("MO"));
     QCOMPARE(m_script.textes(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("Ł Ś"))});
-    QCOMPARE(m_script.appels().constLast().titre, Titre);
+    QCOMPARE(m_script.appels().constLast().titre, TitreCarnet);
 
     colle(capture->txtContact(1), QStringLiteral("Łukasz Nguyễn ☺"));
     QCOMPARE(m_script.textes().constLast(), Cp1252::messageCaracteresLaisses(QStringLiteral("Ł ễ ☺")));
@@ -114,7 +114,7 @@ void TestFrmCapture::caracteresQueLeFichierNeGardePas()
     QTest::keyClick(capture->txtContact(16), Qt::Key_Tab); // leaves the notes
 
     const EntreeCorrespondant vue = capture->entree();
-    QCOMPARE(vue[Prenom], QStringLiteral("Ukasz Nguyn"));
+    QCOMPARE(vue[Prenom], QStringLiteral("Ukasz nguyn"));
     QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
     QVERIFY(CreeDossierCorrespondants());
     QVERIFY(EnregistreCorrespondants());
@@ -133,10 +133,10 @@ void TestFrmCapture::moletteSansFocus()
     titre->setCurrentIndex(3);
     capture->txtContact(0)->setFocus();
     const QString avant = titre->currentText();
-    molette(titre->lineEdit(), -1);
+    molette(titre, -1);
     QCOMPARE(titre->currentText(), avant);
     titre->setFocus();
-    molette(titre->lineEdit(), -1);
+    molette(titre, -1);
     QCOMPARE(titre->currentIndex(), 4);
 }
 

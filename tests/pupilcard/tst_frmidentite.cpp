@@ -477,11 +477,11 @@ void TestFrmIdentite::moletteSansFocus()
         combo->setCurrentIndex(0);
         ouverte.fiche.choisitCombo(i, combo->currentText());
         cp->setFocus();
-        molette(combo->lineEdit(), -1);
+        molette(combo, -1);
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(ouverte.fiche.combo(i), combo->itemText(0));
         combo->setFocus();
-        molette(combo->lineEdit(), -1);
+        molette(combo, -1);
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(ouverte.fiche.combo(i), combo->itemText(1));
     }
@@ -524,7 +524,8 @@ void TestFrmIdentite::textesEntiers()
         const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
         QVERIFY2(b->y() >= titre.bottom() + 2, nom);
     }
-    for (QLabel *l : carte.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblIdentite([4-9]|1[0-5])$"))))
+    carte.grab().save(QStringLiteral("/tmp/fiche_textes_entiers.png"));
+    for (QLabel *l : carte.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblIdentite([3-9]|1[0-5])$"))))
         QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
 }
 

@@ -108,7 +108,8 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
     m_titre->setGeometry(place({480, 240, 1605, 315}));
     m_titre->installEventFilter(this);
     m_titre->lineEdit()->installEventFilter(this);
-    appliqueRegleTexte(m_titre, TitreMessages);
+    // Keys never type into the title; its menu's "Coller" and a drop go under the rule.
+    appliqueRegleTexte(m_titre->lineEdit(), TitreMessages);
     moletteAvecFocus(m_titre);
 
     for (int i = 0; i < 17; ++i) {
