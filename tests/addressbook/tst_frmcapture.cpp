@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +55,7 @@ private slots:
     void init();
     void cleanup();
     void caracteresQueLeFichierNeGardePas();
+    void collerParLeMenu();
     void moletteSansFocus();
 
 private:
@@ -123,6 +125,28 @@ void TestFrmCapture::caracteresQueLeFichierNeGardePas()
     const FicheCorrespondant &relue = Correspondants[Enregistrement(LettreDuNom(QStringLiteral("MO")), 0)];
     for (int c = 0; c < ChampsSaisis; ++c)
         QCOMPARE(relue[size_t(c)].enTexte(), vue[size_t(c)]);
+}
+
+// The box's menu "Coller" goes under the same rule as Ctrl+V.
+void TestFrmCapture::collerParLeMenu()
+{
+    frmCapture *capture = ouvre();
+    auto *adresse = qobject_cast<QLineEdit *>(capture->txtContact(2));
+    adresse->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("3 ulica Łąkowa"));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), adresse->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(adresse, &clic);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *coller = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+            coller = a;
+    QVERIFY(coller);
+    coller->trigger();
+    menu->close();
+    QCOMPARE(adresse->text(), QStringLiteral("3 ulica kowa"));
+    QCOMPARE(m_script.textes(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("Ł ą"))});
 }
 
 // Passing over a combo box with the wheel changes nothing; with the focus the wheel chooses.

@@ -53,6 +53,16 @@ bool filtreSaisieMethode(QWidget *boite, QInputMethodEvent *e)
     return true;
 }
 
+// "Coller" of a line edit's own menu: named in newer Qt, known by its text in older ones.
+QAction *actionColler(const QMenu *menu)
+{
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().section(u'\t', 0, 0) == coller)
+            return a;
+    return nullptr;
+}
+
 // Watches one line edit; parented to it, it goes with it.
 class RegleLigne : public QObject
 {
@@ -106,7 +116,7 @@ public:
             // The menu's "Coller" pastes under the rule too.
             QMenu *menu = m_boite->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            if (QAction *coller = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            if (QAction *coller = actionColler(menu)) {
                 disconnect(coller, &QAction::triggered, m_boite, nullptr);
                 connect(coller, &QAction::triggered, this, [this] { colle(QApplication::clipboard()->text()); });
             }
