@@ -260,9 +260,8 @@ ResultatCodePostal RechercheCodePostalFiche(const QString &codePostal, const QSt
     r.listeVilles = QStringList();
     if (code.etat != CodeLu::Ligne)
         return r;
-    // Below 1 there is no postcode: a fraction is not rounded up into département 1.
-    const std::optional<double> valeur = Nombres::valeur(codePostal);
-    const int n = valeur && *valeur >= 1.0 ? code.ligne : 0;
+    // The row of the text the box now shows: leaving the box again gives the same result.
+    const int n = code.ligne;
     QStringList liste{Villes(n, 0)};
     if (!Villes(n, 1).isEmpty())
         liste << Villes(n, 1);

@@ -1,5 +1,7 @@
 #include "common/cp1252.h"
 
+#include <QList>
+
 namespace {
 // 0x80..0x9F; the rest of the page is Latin-1.
 constexpr char16_t kPlage80[32] = {
@@ -60,6 +62,69 @@ QByteArray encode(QStringView texte)
     QByteArray octets(texte.size(), Qt::Uninitialized);
     encodeVers(texte, octets.data());
     return octets;
+}
+
+bool peutEtreTape(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c > 0xFFFF)
+        return false;
+    return versOctet(QChar(char16_t(c))) >= 0;
+}
+
+TexteColle nettoieCollage(QStringView texte, bool uneLigne)
+{
+    const QString compose = texte.toString().normalized(QString::NormalizationForm_C);
+    TexteColle r;
+    QList<char32_t> laisses;
+    bool blancEnAttente = false;
+    qsizetype i = 0;
+    while (i < compose.size()) {
+        char32_t c = compose[i].unicode();
+        qsizetype longueur = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < compose.size() && compose[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(compose[i], compose[i + 1]);
+            longueur = 2;
+        }
+        i += longueur;
+        const bool saut = c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+        if (saut && !uneLigne) {
+            if (c == u'\r' && i < compose.size() && compose[i] == u'\n')
+                ++i;
+            r.texte.append(u'\n');
+            continue;
+        }
+        if (saut || c == u'\t') {
+            if (uneLigne)
+                blancEnAttente = true;
+            else
+                r.texte.append(u' ');
+            continue;
+        }
+        if (blancEnAttente) {
+            r.texte.append(u' ');
+            blancEnAttente = false;
+        }
+        if (peutEtreTape(c)) {
+            r.texte.append(QChar(char16_t(c)));
+            continue;
+        }
+        // Invisible ones (controls, format characters) go without a word; the others are named.
+        if (QChar::isPrint(c) && !laisses.contains(c))
+            laisses.append(c);
+    }
+    if (blancEnAttente)
+        r.texte.append(u' ');
+    for (char32_t c : laisses) {
+        if (!r.laisses.isEmpty())
+            r.laisses.append(u' ');
+        r.laisses.append(QString::fromUcs4(&c, 1));
+    }
+    return r;
+}
+
+QString messageCaracteresLaisses(const QString &laisses)
+{
+    return QStringLiteral("Ces caractères ne peuvent pas être enregistrés et ont été laissés de côté : ") + laisses;
 }
 
 } // namespace Cp1252

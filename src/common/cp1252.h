@@ -21,4 +21,21 @@ inline QString decode(const QByteArray &octets) { return decode(octets.constData
 QByteArray encode(QStringView texte);
 void encodeVers(QStringView texte, char *sortie); // texte.size() bytes
 
+// The one rule for text typed or pasted into a box that writes to a file.
+// A typed character is taken only when the file can hold it and it is no control character.
+bool peutEtreTape(char32_t c);
+
+struct TexteColle {
+    QString texte;   // what goes into the box
+    QString laisses; // the characters left out, each once, in their order, blank-separated
+};
+// A paste: in a one-line box each run of tabs and line breaks becomes one blank; a multi-line box
+// keeps its line breaks ("\n") and turns tabs into blanks. Other control characters and what the
+// file cannot hold are left out; nothing becomes another character. Composed accents are joined
+// first, so a decomposed "é" is kept.
+TexteColle nettoieCollage(QStringView texte, bool uneLigne);
+
+// The message naming the characters left out.
+QString messageCaracteresLaisses(const QString &laisses);
+
 } // namespace Cp1252

@@ -228,6 +228,7 @@ void FicheEleve::Ok()
 void FicheEleve::Precedent()
 {
     using modQuabrelis3::EleveCourant;
+    Ok(); // what was typed for this pupil is kept, as "OK" keeps it
     int e = EleveCourant - 1;
     if (e <= 0) {
         m_precedentActif = false;
@@ -243,6 +244,7 @@ void FicheEleve::Precedent()
 void FicheEleve::Suivant()
 {
     using modQuabrelis3::EleveCourant;
+    Ok();
     m_precedentActif = true;
     int e = EleveCourant + 1;
     if (e > FeuilleNotes::DernierEleve || (ObjetCaracteres::estBlanc(nomSurFeuille(e)) && ObjetCaracteres::estBlanc(prenomSurFeuille(e)))) {
@@ -258,6 +260,7 @@ void FicheEleve::choisitEleve(int position)
 {
     if (position < 0 || position >= m_selecteur.size())
         return;
+    Ok();
     const int e = m_selecteur[position].ligne;
     modQuabrelis3::EleveCourant = qint16(e);
     ChargeIdentite(e);

@@ -82,13 +82,13 @@ public:
     // A click on an option; an option button losing the focus.
     void cliqueOption(Groupe g, int option);
     void quitteOption();
-    // The buttons.
+    // The buttons. A move to another pupil first validates what was edited, as "OK" does.
     void Valider();
     void Precedent();
     void Suivant();
     // "OK": what was edited and not validated is validated; the window then closes.
     void Ok();
-    // The selector: the entry at `position` of its list.
+    // The selector: the entry at `position` of its list, after the edits are validated.
     void choisitEleve(int position);
 
 private:

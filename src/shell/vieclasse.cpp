@@ -1,11 +1,13 @@
 #include "shell/vieclasse.h"
 #include "classe/modquabrelis3.h"
+#include "common/cp1252.h"
 #include "common/nombres.h"
 #include "platform/dialogues.h"
 #include "sheet/calculsnotes.h"
 #include "sheet/feuillenotes.h"
 #include "classe/fichierclasse.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <memory>
 
@@ -212,14 +214,33 @@ bool EnregistrerClasseSous()
     o.dossierInitial = DossierClasses();
     o.nomFichier = g_nomFichierDialogue;
     o.extension = QStringLiteral("not");
-    const QString choisi = boites().enregistrerFichier(o);
+    QString choisi = boites().enregistrerFichier(o);
     if (choisi.isEmpty())
         return false;
+    // The class file holds the class's name, taken from the file's: what it cannot hold is left out
+    // of both, so the name inside is the name outside.
+    const QFileInfo info(choisi);
+    const Cp1252::TexteColle nom = Cp1252::nettoieCollage(info.fileName(), true);
+    const bool nomChange = nom.texte != info.fileName();
+    if (nomChange) {
+        QStringList message;
+        if (!nom.laisses.isEmpty())
+            message << Cp1252::messageCaracteresLaisses(nom.laisses);
+        const bool vide = nom.texte.section(u'.', 0, 0).trimmed().isEmpty();
+        if (vide)
+            message << QStringLiteral("Il ne reste aucun nom : la classe n'est pas enregistrée.");
+        if (!message.isEmpty())
+            boites().message(message.join(u'\n'), Dialogues::OK, Dialogues::Exclamation, QStringLiteral("Quabrelis"));
+        if (vide)
+            return false;
+        choisi = info.dir().filePath(nom.texte);
+    }
     g_nomFichierDialogue = QFileInfo(choisi).fileName();
-    // A name typed without ".not" was checked by the dialog before the extension was added.
-    if (!choisi.endsWith(QStringLiteral(".not")) && QFileInfo::exists(choisi + QStringLiteral(".not"))) {
-        const QString nom = QFileInfo(choisi).fileName() + QStringLiteral(".not");
-        if (boites().message(QStringLiteral("La classe ") + nom + QStringLiteral(" existe déjà. Voulez-vous la remplacer ?"),
+    // A name typed without ".not", or with characters left out, was not the name the dialog checked.
+    const QString cible = choisi.endsWith(QStringLiteral(".not")) ? choisi : choisi + QStringLiteral(".not");
+    if ((nomChange || cible != choisi) && QFileInfo::exists(cible)) {
+        if (boites().message(QStringLiteral("La classe ") + QFileInfo(cible).fileName()
+                                 + QStringLiteral(" existe déjà. Voulez-vous la remplacer ?"),
                              Dialogues::OuiNon, Dialogues::Exclamation, QStringLiteral("Quabrelis"))
             != Dialogues::Oui)
             return false;

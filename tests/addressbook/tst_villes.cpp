@@ -297,7 +297,7 @@ void TestVilles::rechercheFiche_data()
     QTest::newRow("vide") << "" << "Gex" << "" << liste({}) << rien;
     QTest::newRow("0") << "0" << "Gex" << "00000" << liste({""}) << QVariant("");
     QTest::newRow("négatif") << "-3" << "" << "-00003" << liste({""}) << QVariant("");
-    QTest::newRow("fraction sous 1") << "0,6" << "" << "00001" << liste({""}) << QVariant("");
+    QTest::newRow("fraction sous 1") << "0,6" << "" << "00001" << liste({"Ain"}) << QVariant("Ain");
     QTest::newRow("75") << "75" << "" << "00075" << liste({"PARIS"}) << QVariant("PARIS");
     QTest::newRow("75012,5") << "75012,5" << "" << "75012,5" << liste({"Paris"}) << QVariant("Paris");
     QTest::newRow("blancs") << " 75012 " << "" << " 75012 " << liste({"Paris"}) << QVariant("Paris");

@@ -36,6 +36,7 @@ private slots:
     void sablierRenduSansActivation();
     void lienVersLeSite();
     void captures();
+    void lignesHorsDeLaBarre();
 
 private:
     frmAides *ouvre();
@@ -262,6 +263,23 @@ void TestFrmAides::captures()
             f->grab().save(QDir(dossier).filePath(QStringLiteral("aides-page%1-bas.png").arg(page)));
         }
         QTest::mouseClick(f->lblRetourSommaire(), Qt::LeftButton);
+    }
+}
+
+// No line of a page runs under the scroll bar, which would cut it.
+void TestFrmAides::lignesHorsDeLaBarre()
+{
+    frmAides *f = ouvre();
+    QVERIFY(f);
+    const int barre = f->vscrllAides()->x();
+    for (int page : PagesAide::Pages) {
+        PageAide *p = f->pctAides(page);
+        const QImage image = p->grab().toImage();
+        const QRgb fond = image.pixel(image.width() - 1, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = barre - 1; x < image.width(); ++x)
+                QVERIFY2(image.pixel(x, y) == fond,
+                         qPrintable(QStringLiteral("page %1, ligne %2").arg(page).arg(y / p->hauteurLigne() + 1)));
     }
 }
 

@@ -121,7 +121,7 @@ void TestFicheEleve::reglesDesChamps_data()
     QTest::newRow("vide") << 6 << "" << "" << "Gex" << QStringList{};
     QTest::newRow("0") << 6 << "0" << "00000" << "" << QStringList{""};
     QTest::newRow("négatif") << 6 << "-5" << "-00005" << "" << QStringList{""};
-    QTest::newRow("fraction sous 1") << 6 << "0,6" << "00001" << "" << QStringList{""};
+    QTest::newRow("fraction sous 1") << 6 << "0,6" << "00001" << "Ain" << QStringList{"Ain"};
 }
 
 void TestFicheEleve::reglesDesChamps()
@@ -139,6 +139,13 @@ void TestFicheEleve::reglesDesChamps()
     f->choisitCombo(F::Ville, QStringLiteral("Gex"));
 
     f->tape(champ, saisi);
+    f->quitteTexte(champ);
+    QCOMPARE(f->texte(champ), apres);
+    QCOMPARE(f->combo(F::Ville), ville);
+    QCOMPARE(f->listeVilles(), villes);
+    // Clicking back into the unchanged box and leaving it changes nothing (an emptied box is another text).
+    if (apres.isEmpty())
+        return;
     f->quitteTexte(champ);
     QCOMPARE(f->texte(champ), apres);
     QCOMPARE(f->combo(F::Ville), ville);
@@ -256,10 +263,10 @@ void TestFicheEleve::precedentEtSuivant()
     QVERIFY(f->precedentActif());
     QCOMPARE(f->nom(), QStringLiteral("MARTIN"));
     f->tape(F::NomRL, QStringLiteral("X"));
-    f->Suivant(); // the last named pupil: the button goes off, the edit is dropped
+    f->Suivant(); // the last named pupil: the button goes off, the edit is validated first
     QCOMPARE(EleveCourant, qint16(2));
     QVERIFY(!f->suivantActif());
-    QCOMPARE(f->texte(F::NomRL), QString());
+    QCOMPARE(f->texte(F::NomRL), QStringLiteral("X"));
     f->Precedent();
     QVERIFY(f->suivantActif());
     QCOMPARE(f->nom(), QStringLiteral("DURAND"));

@@ -1,4 +1,6 @@
 #include "../support/classeentest.h"
+#include "classe/emplacementsclasse.h"
+#include "common/cp1252.h"
 #include "printing/imprimante.h"
 #include "printing/ui/imprimantes.h"
 #include "pupilcard/ficheeleve.h"
@@ -9,6 +11,11 @@
 #include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QStyleOption>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +47,29 @@ struct CarteOuverte {
         return f;
     }
 };
+void colle(QWidget *boite, const QString &texte)
+{
+    boite->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(texte);
+    QTest::keySequence(boite, QKeySequence::Paste);
+}
+
+// A key that types one character, as a keyboard layout that has it sends it.
+void tape(QWidget *boite, const QString &caractere)
+{
+    QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, caractere);
+    QApplication::sendEvent(boite, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, caractere);
+    QApplication::sendEvent(boite, &relache);
+}
+
+void molette(QWidget *sur, int crans)
+{
+    const QPointF centre = QRectF(sur->rect()).center();
+    QWheelEvent e(centre, sur->mapToGlobal(centre), QPoint(), QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sur, &e);
+}
 } // namespace
 
 // The record card as a teacher drives it: keys, clicks, the tabs; opened from the main window's
@@ -56,6 +86,12 @@ private slots:
     void depuisLeMenuEleve();
     void graphiquesSuiventLEleve();
     void imprimer();
+    void caracteresQueLeFichierNeGardePas();
+    void deplacementValide_data();
+    void deplacementValide();
+    void moletteSansFocus();
+    void enteteCacheSurLEleve();
+    void textesEntiers();
 
 private:
     template<class T = QWidget>
@@ -345,6 +381,152 @@ void TestFrmIdentite::imprimer()
         QCOMPARE(page.imprime(d), Imprimante::Resultat::Imprime);
         QCOMPARE(image.imprime(d), Imprimante::Resultat::Imprime);
     }
+}
+
+
+// What a file cannot hold: refused at the keyboard, left out of a paste and named; the class saved
+// and reopened shows what the card showed.
+void TestFrmIdentite::caracteresQueLeFichierNeGardePas()
+{
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    frmIdentite &carte = ouverte.carte;
+    carte.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&carte));
+    DialoguesScriptes &boites = m_classe->boites;
+    auto *projets = sur<QLineEdit>(&carte, "txtIdentite12");
+    projets->setFocus();
+    tape(projets, QStringLiteral("☺"));
+    QCOMPARE(projets->text(), QString());
+    colle(projets, QStringLiteral("Łukasz Nguyễn ☺"));
+    QCOMPARE(projets->text(), QStringLiteral("ukasz Nguyn "));
+    QCOMPARE(boites.textes(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("Ł ễ ☺"))});
+    auto *nom = sur<QLineEdit>(&carte, "txtIdentite1");
+    colle(nom, QStringLiteral("Jean\tpaul\nline2\u0001"));
+    QCOMPARE(nom->text(), QStringLiteral("Jean paul line2"));
+    QCOMPARE(boites.textes().size(), 1); // nothing left out, nothing said
+    auto *typeVoie = sur<QComboBox>(&carte, "cmbIdentite1");
+    colle(typeVoie, QStringLiteral("Ulica 😀"));
+    QCOMPARE(typeVoie->currentText(), QStringLiteral("Ulica "));
+    QCOMPARE(boites.textes().constLast(), Cp1252::messageCaracteresLaisses(QStringLiteral("😀")));
+    QTest::mouseClick(sur(&carte, "cmdIdentite2"), Qt::LeftButton); // Valider
+
+    QStringList vus;
+    for (int i = 0; i < FicheEleve::NombreTextes; ++i)
+        vus << sur<QLineEdit>(&carte, QStringLiteral("txtIdentite%1").arg(i))->text();
+    const QString chemin = DossierClasses() + QStringLiteral("/6B");
+    boites.repond(chemin);
+    QVERIFY(EnregistrerClasse());
+    QVERIFY(FermerClasse());
+    boites.repond(chemin + QStringLiteral(".not"));
+    m_classe->fenetres.trimestres = {1};
+    QVERIFY(CommandeOuvrir());
+    CarteOuverte rouverte(m_classe->feuille(), 1);
+    for (int i = 0; i < FicheEleve::NombreTextes; ++i)
+        QCOMPARE(sur<QLineEdit>(&rouverte.carte, QStringLiteral("txtIdentite%1").arg(i))->text(), vus[i]);
+    QCOMPARE(sur<QComboBox>(&rouverte.carte, "cmbIdentite1")->currentText(), QStringLiteral("Ulica "));
+}
+
+void TestFrmIdentite::deplacementValide_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::newRow("élève suivant") << "cmdIdentite4";
+    QTest::newRow("élève précédent") << "cmdIdentite3";
+    QTest::newRow("sélecteur") << "";
+}
+
+// Typed and not validated: a move to another pupil keeps it, as "OK" does.
+void TestFrmIdentite::deplacementValide()
+{
+    QFETCH(QString, bouton);
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    frmIdentite &carte = ouverte.carte;
+    carte.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&carte));
+    auto *telephone = sur<QLineEdit>(&carte, "txtIdentite7");
+    QTest::mouseClick(telephone, Qt::LeftButton);
+    QTest::keyClicks(telephone, "01 23 45 67 89");
+    if (bouton.isEmpty())
+        sur<QComboBox>(&carte, "cmbIdentite3")->activated(2);
+    else
+        QTest::mouseClick(sur(&carte, bouton), Qt::LeftButton);
+    QVERIFY(EleveCourant != 1);
+    QCOMPARE(telephone->text(), QString());
+    sur<QComboBox>(&carte, "cmbIdentite3")->activated(1);
+    QCOMPARE(telephone->text(), QStringLiteral("01 23 45 67 89"));
+    // "Annuler" still drops what was typed.
+    QTest::keyClicks(telephone, " 00");
+    QTest::mouseClick(sur(&carte, "cmdIdentite1"), Qt::LeftButton);
+    CarteOuverte rouverte(m_classe->feuille(), 1);
+    QCOMPARE(sur<QLineEdit>(&rouverte.carte, "txtIdentite7")->text(), QStringLiteral("01 23 45 67 89"));
+}
+
+// The wheel over a combo box without the focus changes nothing; with the focus it chooses.
+void TestFrmIdentite::moletteSansFocus()
+{
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    frmIdentite &carte = ouverte.carte;
+    carte.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&carte));
+    auto *cp = sur<QLineEdit>(&carte, "txtIdentite6");
+    QTest::mouseClick(cp, Qt::LeftButton);
+    QTest::keyClicks(cp, "01170");
+    QTest::keyClick(cp, Qt::Key_Tab);
+    for (int i = 0; i < 3; ++i) {
+        auto *combo = sur<QComboBox>(&carte, QStringLiteral("cmbIdentite%1").arg(i));
+        QVERIFY2(combo->count() >= 2, qPrintable(combo->objectName()));
+        combo->setCurrentIndex(0);
+        ouverte.fiche.choisitCombo(i, combo->currentText());
+        cp->setFocus();
+        molette(combo, -1);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(ouverte.fiche.combo(i), combo->itemText(0));
+        combo->setFocus();
+        molette(combo, -1);
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(ouverte.fiche.combo(i), combo->itemText(1));
+    }
+}
+
+// The charts' heading strip belongs to the charts: the "Elève" tab never shows it, nor a stale name.
+void TestFrmIdentite::enteteCacheSurLEleve()
+{
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    frmIdentite &carte = ouverte.carte;
+    QVERIFY(QTest::qWaitForWindowExposed(&carte));
+    auto *onglets = sur<QTabBar>(&carte, "TabStripIdentite");
+    QWidget *entete = sur(&carte, "pctNomPrenomClasse");
+    QVERIFY(!entete->isVisible());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+    QVERIFY(entete->isVisible());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    QVERIFY(!entete->isVisible());
+    carte.grab().save(QStringLiteral("/tmp/fiche_retour_eleve.png"));
+    QTest::mouseClick(sur(&carte, "cmdIdentite4"), Qt::LeftButton);
+    QVERIFY(!entete->isVisible());
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(1).center());
+    QVERIFY(sur<QLabel>(&carte, "Label1")->text().startsWith(QStringLiteral("MARTIN Paul")));
+}
+
+// Every caption whole, clear of its frame's title.
+void TestFrmIdentite::textesEntiers()
+{
+    CarteOuverte ouverte(m_classe->feuille(), 1);
+    frmIdentite &carte = ouverte.carte;
+    QVERIFY(QTest::qWaitForWindowExposed(&carte));
+    for (const char *nom : {"optSexe0", "optSexe1", "optRedoublant0", "optRedoublant1"}) {
+        auto *b = sur<QRadioButton>(&carte, nom);
+        QVERIFY2(b->sizeHint().width() <= b->width(), nom);
+        auto *cadre = qobject_cast<QGroupBox *>(b->parentWidget());
+        QStyleOptionGroupBox option;
+        option.initFrom(cadre);
+        option.text = cadre->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
+        QVERIFY2(b->y() >= titre.bottom() + 2, nom);
+    }
+    carte.grab().save(QStringLiteral("/tmp/fiche_textes_entiers.png"));
+    for (QLabel *l : carte.findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lblIdentite([3-9]|1[0-5])$"))))
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
 }
 
 QTEST_MAIN(TestFrmIdentite)

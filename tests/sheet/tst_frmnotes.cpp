@@ -9,6 +9,7 @@
 #include "sheet/listeeleves.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
+#include "common/cp1252.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,8 +56,8 @@ private slots:
     void menuEleve_data();
     void menuEleve();
     void selectionDesNoms();
-    void collageRefuse_data();
-    void collageRefuse();
+    void collage_data();
+    void collage();
     void longueursAppreciations_data();
     void longueursAppreciations();
     void aideSurVol_data();
@@ -534,31 +535,38 @@ void TestFrmNotes::selectionDesNoms()
     QCOMPARE(feuille().focus(), (FeuilleNotes::Position{C::PrenomEleve, 0}));
 }
 
-void TestFrmNotes::collageRefuse_data()
+void TestFrmNotes::collage_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("nom refusé") << "txtNomEleve2" << "Zoé ✓" << "";
-    QTest::newRow("nom accepté") << "txtNomEleve2" << "Zoé Œ" << "Zoé Œ";
-    QTest::newRow("prénom refusé") << "txtPrenomEleve2" << "Ζωή" << "";
-    QTest::newRow("appréciation refusée") << "txtAppreciations2" << "Bien → mieux" << "";
-    QTest::newRow("ligne de classe acceptée") << "txtAppreciations51" << "Très bien €" << "Très bien €";
+    QTest::addColumn<QString>("laisses");
+    QTest::newRow("nom") << "txtNomEleve2" << "Zoé ✓" << "Zoé " << "✓";
+    QTest::newRow("nom accepté") << "txtNomEleve2" << "Zoé Œ" << "Zoé Œ" << "";
+    QTest::newRow("prénom") << "txtPrenomEleve2" << "Ζωή" << "" << "Ζ ω ή";
+    QTest::newRow("appréciation") << "txtAppreciations2" << "Bien → mieux\r\nencore\t!" << "Bien  mieux encore !"
+                                  << "→";
+    QTest::newRow("ligne de classe acceptée") << "txtAppreciations51" << "Très bien €" << "Très bien €" << "";
 }
 
-void TestFrmNotes::collageRefuse()
+// A paste keeps what the file can hold; the rest is named in one message.
+void TestFrmNotes::collage()
 {
     QFETCH(QString, nom);
     QFETCH(QString, colle);
     QFETCH(QString, attendu);
+    QFETCH(QString, laisses);
     montre();
     auto *b = m_fenetre->findChild<QLineEdit *>(nom);
     QTest::mouseClick(b, Qt::LeftButton);
     QApplication::clipboard()->setText(colle);
+    m_boites.efface();
     QTest::keySequence(b, QKeySequence::Paste);
     QCOMPARE(b->text(), attendu);
     auto *bf = qobject_cast<BoiteFeuille *>(b);
     QCOMPARE(feuille().texte(bf->controle(), bf->index()), attendu);
+    QCOMPARE(m_boites.textes(),
+             laisses.isEmpty() ? QStringList() : QStringList{Cp1252::messageCaracteresLaisses(laisses)});
 }
 
 void TestFrmNotes::longueursAppreciations_data()

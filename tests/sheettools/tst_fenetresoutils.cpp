@@ -6,7 +6,10 @@
 #include "sheettools/ui/frmconvertir.h"
 #include "sheettools/ui/frmdeplacernotes.h"
 
+#include "common/cp1252.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +38,7 @@ private slots:
     void appreciationsDepuisLeMenu();
     void appreciationsLongueurEtClasse();
     void appreciationsFermeesAvecLaClasse();
+    void appreciationsCollees();
     void convertirDepuisLaFenetrePrincipale();
     void convertirAuClavier();
 
@@ -312,6 +316,35 @@ void TestFenetresOutils::convertirAuClavier()
     QVERIFY(fermer);
     fermer->trigger();
     QTRY_VERIFY(!frmConvertir::ouverte());
+}
+
+
+// A pasted appreciation keeps its words apart and what the file can hold; the rest is named.
+void TestFenetresOutils::appreciationsCollees()
+{
+    classe();
+    frmAppreciationsNotations *a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    QPlainTextEdit *b = a->txtNotationAppreciation(0);
+    b->setFocus();
+    QKeyEvent refuse(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("中"));
+    QApplication::sendEvent(b, &refuse);
+    QCOMPARE(b->toPlainText(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("ajout ł 😀 中\nligne2\tfin"));
+    QTest::keySequence(b, QKeySequence::Paste);
+    QCOMPARE(b->toPlainText(), QStringLiteral("ajout    ligne2 fin"));
+    QCOMPARE(f().texte(C::Appreciations, 0), QStringLiteral("ajout    ligne2 fin"));
+    QCOMPARE(m_c->boites.textes(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("ł 😀 中"))});
+
+    QTest::mouseClick(a->findChild<QPushButton *>("cmdAppreciationClasse"), Qt::LeftButton);
+    QLineEdit *l = a->txtAppreciationClasse(0);
+    l->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Łódź\tok"));
+    QTest::keySequence(l, QKeySequence::Paste);
+    QCOMPARE(l->text(), QStringLiteral("ód ok"));
+    QCOMPARE(f().texte(C::Appreciations, 50), QStringLiteral("ód ok"));
+    QCOMPARE(m_c->boites.textes().constLast(), Cp1252::messageCaracteresLaisses(QStringLiteral("Ł ź")));
+    a->close();
 }
 
 QTEST_MAIN(TestFenetresOutils)

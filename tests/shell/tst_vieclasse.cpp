@@ -8,6 +8,7 @@
 #include "sheet/listeeleves.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
+#include "common/cp1252.h"
 #include "shell/vieclasse.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ private slots:
     void nouvelleClasseEnregistreeSous();
     void nomDuFichier_data();
     void nomDuFichier();
+    void nomQueLeFichierNeGardePas();
     void enregistrerSousDemandeAvantDEcraser_data();
     void enregistrerSousDemandeAvantDEcraser();
     void ouvrirRemplitLaFeuille_data();
@@ -178,6 +180,45 @@ void TestVieClasse::nomDuFichier()
     QCOMPARE(NomClasse, nom);
     QCOMPARE(feuille().texte(C::Titre), fichier);
     QCOMPARE(feuille().texte(C::CheminFichier), m_dossier->filePath(fichier));
+}
+
+// The class takes its file's name, which its file holds: what the file cannot hold is left out of
+// both and named; an existing file of the new name is not overwritten unasked.
+void TestVieClasse::nomQueLeFichierNeGardePas()
+{
+    const auto messages = [this] {
+        QStringList m;
+        for (const DialoguesScriptes::Appel &a : m_boites.appels())
+            if (a.genre == DialoguesScriptes::Genre::Message)
+                m << a.texte;
+        return m;
+    };
+    QVERIFY(CommandeNouvelleClasse());
+    m_boites.repond(m_dossier->filePath(QStringLiteral("5Ł😀中")));
+    QVERIFY(EnregistrerClasseSous());
+    QCOMPARE(messages(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("Ł 😀 中"))});
+    const QString fichier = m_dossier->filePath(QStringLiteral("5.not"));
+    QCOMPARE(QDir(m_dossier->path()).entryList({QStringLiteral("*.not")}), QStringList{QStringLiteral("5.not")});
+    QCOMPARE(NomClasse, QStringLiteral("5"));
+    QCOMPARE(feuille().texte(C::CheminFichier), fichier);
+    DonneesFichierClasse d;
+    QVERIFY(FichierClasse::charge(fichier, d));
+    QCOMPARE(d.tampon(EmplacementsClasse::nomClasse().champ, EmplacementsClasse::nomClasse().ligne).enTexte(),
+             QStringLiteral("5"));
+
+    m_boites.efface();
+    m_boites.repond(m_dossier->filePath(QStringLiteral("5ő")));
+    m_boites.repond(int(Dialogues::Non));
+    QVERIFY(!EnregistrerClasseSous());
+    QCOMPARE(messages(), (QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("ő")),
+                                             QStringLiteral("La classe 5.not existe déjà. Voulez-vous la remplacer ?")}));
+
+    m_boites.efface();
+    m_boites.repond(m_dossier->filePath(QStringLiteral("😀中.not")));
+    QVERIFY(!EnregistrerClasseSous());
+    QCOMPARE(messages(), QStringList{Cp1252::messageCaracteresLaisses(QStringLiteral("😀 中"))
+                                            + QStringLiteral("\nIl ne reste aucun nom : la classe n'est pas enregistrée.")});
+    QCOMPARE(QDir(m_dossier->path()).entryList({QStringLiteral("*.not")}), QStringList{QStringLiteral("5.not")});
 }
 
 void TestVieClasse::enregistrerSousDemandeAvantDEcraser_data()

@@ -2,6 +2,7 @@
 #include "addressbook/saisie.h"
 #include "addressbook/villes.h"
 #include "platform/ui/affichage.h"
+#include "platform/ui/validateurcp1252.h"
 #include "platform/dialogues.h"
 
 #include <QComboBox>
@@ -107,17 +108,22 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
     m_titre->setGeometry(place({480, 240, 1605, 315}));
     m_titre->installEventFilter(this);
     m_titre->lineEdit()->installEventFilter(this);
+    // Keys never type into the title; its menu's "Coller" and a drop go under the rule.
+    appliqueRegleTexte(m_titre->lineEdit(), TitreMessages);
+    moletteAvecFocus(m_titre);
 
     for (int i = 0; i < 17; ++i) {
         QWidget *boite;
         if (i == BoiteNotes) {
-            auto *notes = new QPlainTextEdit(this);
+            auto *notes = new BoiteTexteCp1252(false, TitreMessages, this);
             notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             notes->setTabChangesFocus(true);
             boite = notes;
         } else {
-            boite = new QLineEdit(this);
+            auto *ligne = new QLineEdit(this);
+            appliqueRegleTexte(ligne, TitreMessages);
+            boite = ligne;
         }
         boite->setObjectName(QStringLiteral("txtContact%1").arg(i));
         boite->setGeometry(place(PlacesContacts[i]));
@@ -133,6 +139,8 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
         ville->setEditable(true);
         ville->setInsertPolicy(QComboBox::NoInsert);
         ville->setGeometry(place({i == 0 ? 1200 : 5280, 1680, 3855, 315}));
+        appliqueRegleTexte(ville, TitreMessages);
+        moletteAvecFocus(ville);
         m_villes[size_t(i)] = ville;
     }
 

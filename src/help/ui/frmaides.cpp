@@ -98,6 +98,8 @@ frmAides::frmAides(QWidget *parent)
     m_defilement->setSingleStep(10);
     m_defilement->setPageStep(100);
     connect(m_defilement, &QScrollBar::valueChanged, this, &frmAides::defilementChange);
+    for (const auto &[page, p] : m_pages)
+        p->fixeLargeurUtile(m_defilement->x() - 2);
 
     // Load.
     setWindowTitle(PagesAide::titreFenetre());

@@ -35,6 +35,12 @@ int PageAide::hauteurLigne() const
     return std::max({Affichage::pixels(HauteurLigneTwips), QFontMetrics(font()).height(), QFontMetrics(gras).height()});
 }
 
+void PageAide::fixeLargeurUtile(int largeur)
+{
+    m_largeurUtile = largeur;
+    update();
+}
+
 void PageAide::paintEvent(QPaintEvent *evenement)
 {
     QPainter p(this);
@@ -49,6 +55,17 @@ void PageAide::paintEvent(QPaintEvent *evenement)
         f.setBold(l.style == PagesAide::Style::GrasSouligne);
         f.setUnderline(l.style != PagesAide::Style::Normal);
         p.setFont(f);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, l.texte);
+        // The pages were written for a narrower font than the one standing in for it.
+        const int utile = m_largeurUtile >= 0 ? m_largeurUtile : width();
+        const int largeur = QFontMetrics(f).horizontalAdvance(l.texte);
+        if (largeur <= utile) {
+            p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, l.texte);
+            continue;
+        }
+        p.save();
+        p.translate(r.topLeft());
+        p.scale(qreal(utile) / largeur, 1.0);
+        p.drawText(QRect(0, 0, largeur, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, l.texte);
+        p.restore();
     }
 }

@@ -1,6 +1,7 @@
 #include "pupilcard/ui/frmidentite.h"
 #include "classe/modquabrelis3.h"
 #include "platform/ui/affichage.h"
+#include "platform/ui/validateurcp1252.h"
 #include "printing/imprimante.h"
 #include "pupilcard/ficheeleve.h"
 #include "pupilcard/graphiqueseleve.h"
@@ -50,6 +51,19 @@ QGroupBox *cadre(const QString &nom, const QString &titre, QWidget *parent, int 
     return g;
 }
 
+// A caption laid out for a narrower font than the one standing in for it takes the width of its
+// text, as far as its frame allows; a caption near the right border may also move left.
+void elargitAuTexte(QWidget *w, bool glisse = false)
+{
+    const int voulue = w->sizeHint().width();
+    if (voulue <= w->width() || !w->parentWidget())
+        return;
+    const int droite = w->parentWidget()->contentsRect().right() + 1 - (glisse ? 1 : 0);
+    if (glisse && w->x() + voulue > droite)
+        w->move(std::max(3, droite - voulue), w->y());
+    w->resize(std::max(w->width(), std::min(voulue, droite - w->x())), w->height());
+}
+
 QString nomIndexe(const char *nom, int i)
 {
     return QString::fromLatin1(nom) + QString::number(i);
@@ -80,7 +94,7 @@ frmIdentite::frmIdentite(FicheEleve &fiche, QWidget *parent) : QDialog(parent), 
     m_onglets->resize(qMax(m_onglets->width(), m_onglets->sizeHint().width()), m_onglets->height());
     connect(m_onglets, &QTabBar::currentChanged, this, &frmIdentite::choisitOnglet);
 
-    // The heading strip of the charts stands behind the identity page until a chart shows.
+    // The heading strip of the charts: hidden on the "Elève" tab, where the page does not cover it.
     m_entete = new QWidget(this);
     m_entete->setObjectName(QStringLiteral("pctNomPrenomClasse"));
     place(m_entete, 960, 405, 5775, 255);
@@ -96,7 +110,7 @@ frmIdentite::frmIdentite(FicheEleve &fiche, QWidget *parent) : QDialog(parent), 
     creeGraphiques();
     creeResultats();
     creeBoutons();
-    m_entete->lower();
+    m_entete->hide();
     affiche();
 }
 
@@ -123,6 +137,7 @@ QLineEdit *frmIdentite::creeTexte(int i, QWidget *parent, int gauche, int haut, 
     place(t, gauche, haut, largeur, hauteur);
     peint(t, fond, QPalette::Base);
     t->installEventFilter(this);
+    appliqueRegleTexte(t, {});
     connect(t, &QLineEdit::textEdited, this, [this, i](const QString &texte) {
         m_fiche.tape(i, texte);
         affiche();
@@ -138,6 +153,7 @@ QComboBox *frmIdentite::creeCombo(int i, QWidget *parent, int gauche, int haut, 
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     place(c, gauche, haut, largeur, hauteur);
+    moletteAvecFocus(c);
     m_combos[size_t(i)] = c;
     if (i == 3) {
         // The selector is picked from, never typed into.
@@ -148,6 +164,7 @@ QComboBox *frmIdentite::creeCombo(int i, QWidget *parent, int gauche, int haut, 
         });
         return c;
     }
+    appliqueRegleTexte(c, {});
     peint(c, FondChamps, QPalette::Base);
     peint(c->lineEdit(), FondChamps, QPalette::Base);
     connect(c, &QComboBox::activated, this, [this, i, c](int position) {
@@ -167,6 +184,7 @@ QLabel *frmIdentite::creeLibelle(const QString &nom, const QString &texte, QWidg
     auto *l = new QLabel(texte, parent);
     l->setObjectName(nom);
     place(l, gauche, haut, largeur, hauteur);
+    elargitAuTexte(l);
     return l;
 }
 
@@ -187,8 +205,10 @@ void frmIdentite::creeIdentite()
     QFont grasPetit = font();
     grasPetit.setBold(true);
     grasPetit.setPixelSize(10);
-    creeLibelle(QStringLiteral("lblIdentite3"), QStringLiteral("Date de naissance"), eleve, 5010, 165, 1455, 255)
-        ->setFont(grasPetit);
+    QLabel *libelleDate =
+        creeLibelle(QStringLiteral("lblIdentite3"), QStringLiteral("Date de naissance"), eleve, 5010, 165, 1455, 255);
+    libelleDate->setFont(grasPetit);
+    elargitAuTexte(libelleDate, true);
     QLineEdit *date = creeTexte(0, eleve, 5010, 375, 1455, 285, FicheEleve::Jaune);
     date->setFont(gras);
     date->setFrame(false);
@@ -239,19 +259,25 @@ void frmIdentite::creeIdentite()
     };
     const Groupe groupes[2] = {
         {"frmeIdentite2", "Sexe", "optSexe", 1920, {"Féminin", "Masculin", "fm"},
-         {QRect(90, 240, 900, 200), QRect(90, 700, 930, 195), QRect(400, 480, 615, 200)}},
+         {QRect(90, 300, 900, 200), QRect(90, 700, 930, 195), QRect(400, 480, 615, 200)}},
         {"frmeIdentite3", "Doublant ?", "optRedoublant", 2880, {"Oui", "Non", "o/n"},
-         {QRect(120, 240, 735, 195), QRect(120, 700, 855, 195), QRect(360, 480, 615, 195)}},
+         {QRect(120, 300, 735, 195), QRect(120, 700, 855, 195), QRect(360, 480, 615, 195)}},
     };
+    QFont petite = font();
+    petite.setPixelSize(10);
     for (int g = 0; g < 2; ++g) {
-        QGroupBox *c = cadre(QString::fromLatin1(groupes[g].cadre), QString::fromUtf8(groupes[g].titre), this, 8475,
-                             groupes[g].haut, 1100, 945);
+        // A little wider to the left than the buttons under them, and a smaller font, so that
+        // "Masculin" fits whole.
+        QGroupBox *c = cadre(QString::fromLatin1(groupes[g].cadre), QString::fromUtf8(groupes[g].titre), this, 8430,
+                             groupes[g].haut, 1145, 945);
         auto *groupe = new QButtonGroup(c);
         for (int o = 0; o < 3; ++o) {
             auto *b = new QRadioButton(QString::fromUtf8(groupes[g].libelles[size_t(o)]), c);
             b->setObjectName(nomIndexe(groupes[g].nom, o));
+            b->setFont(petite);
             const QRect &r = groupes[g].places[size_t(o)];
             place(b, r.x(), r.y(), r.width(), r.height());
+            elargitAuTexte(b, true);
             b->setVisible(o < 2);
             groupe->addButton(b, o);
             b->installEventFilter(this);
@@ -261,6 +287,10 @@ void frmIdentite::creeIdentite()
             });
             m_options[size_t(g)][size_t(o)] = b;
         }
+        // The two shown options stay one under the other.
+        const int gauche = std::min(m_options[size_t(g)][0]->x(), m_options[size_t(g)][1]->x());
+        for (int o = 0; o < 2; ++o)
+            m_options[size_t(g)][size_t(o)]->move(gauche, m_options[size_t(g)][size_t(o)]->y());
     }
 }
 
@@ -425,7 +455,7 @@ void frmIdentite::choisitOnglet(int onglet)
         for (QWidget *image : m_images)
             image->hide();
         m_legende->hide();
-        m_entete->lower();
+        m_entete->hide();
         m_panneauNotes->hide();
         return;
     }
@@ -442,6 +472,7 @@ void frmIdentite::choisitOnglet(int onglet)
         }
     }
     peint(m_entete, fond);
+    m_entete->show();
     m_entete->raise();
     AfficheResultats(periode, -1);
 }

@@ -219,6 +219,7 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
     b->setObjectName(nomObjet(c, i));
     b->setGeometry(Affichage::rectangle(gauche, haut, largeur, hauteur));
     b->setValidator(m_validateur);
+    appliqueRegleTexte(b, {});
     b->setText(m_feuille->texte(c, i));
     b->setReadOnly(m_feuille->lectureSeule(c, i));
     b->setCursorPosition(0);

@@ -1,5 +1,4 @@
 #include "sheettools/ui/frmappreciationsnotations.h"
-#include "common/cp1252.h"
 #include "platform/ui/affichage.h"
 #include "platform/ui/validateurcp1252.h"
 #include "sheet/feuillenotes.h"
@@ -10,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -24,23 +22,11 @@ constexpr int Largeur = 9345;
 
 QPointer<frmAppreciationsNotations> g_ouverte;
 
-// An appreciation is one line of text the class file can store: a paste keeps only that.
-class BoiteAppreciation : public QPlainTextEdit
+// An appreciation is one line of text the class file can store.
+class BoiteAppreciation : public BoiteTexteCp1252
 {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void insertFromMimeData(const QMimeData *source) override
-    {
-        QString texte = source->text();
-        texte.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-        QString gardes;
-        for (QChar c : texte)
-            if (c.unicode() >= 0x20 && c.unicode() != 0x7F && Cp1252::versOctet(c) >= 0)
-                gardes.append(c);
-        insertPlainText(gardes);
-    }
+    explicit BoiteAppreciation(QWidget *parent) : BoiteTexteCp1252(true, {}, parent) {}
 };
 } // namespace
 
@@ -147,6 +133,7 @@ frmAppreciationsNotations::frmAppreciationsNotations(FeuilleNotes &feuille, QWid
         l->setGeometry(rectangle(60, 240 + 240 * i, 9135, 285));
         l->setFrame(false);
         l->setValidator(validateur);
+        appliqueRegleTexte(l, {});
         l->installEventFilter(this);
         connect(l, &QLineEdit::textEdited, this, [this, i](const QString &t) { m_regles.SaisitLigneClasse(i, t); });
         m_lignesClasse[size_t(i)] = l;
