@@ -133,6 +133,8 @@ public:
     void italique(bool oui) { police.italique = oui; }
 
     void texte(double x, double y, const QString &texte);
+    // The same, made smaller when it would run past x = xFin (page units): see mesuretexte.h.
+    void texteDans(double x, double y, const QString &texte, double xFin);
     void ligne(double x1, double y1, double x2, double y2);
     void ligne(double x1, double y1, double x2, double y2, Couleur c);
     void point(double x, double y);
