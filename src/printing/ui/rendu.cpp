@@ -78,11 +78,9 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
                          couleur(p.couleur));
         return;
     }
-    peintre.setRenderHint(QPainter::Antialiasing, true);
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(couleur(p.couleur));
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
-    peintre.setRenderHint(QPainter::Antialiasing, false);
 }
 
 // A grid of dots one printer pixel wide: on every device the same dots at the same places, so
