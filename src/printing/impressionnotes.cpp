@@ -209,16 +209,19 @@ Page page(const InstantaneFeuille &f)
     p.taille(g.tailleLibelles);
     static const std::array<QString, 4> LibellesMoyennes = {QStringLiteral("Année"), QStringLiteral("Trim. 1"),
                                                             QStringLiteral("Trim. 2"), QStringLiteral("Trim. 3")};
+    // Each caption ends before the rule on its right: those of the averages, then that of the
+    // assignments' captions.
     for (int i = 0; i < 4; ++i)
-        p.texte(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)]);
-    p.texte(g.xLibelles, 2000, QStringLiteral("Dates"));
-    p.texte(g.xLibelles, 1400, QStringLiteral("Coef."));
+        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - Jeu);
+    const double finLibelles = g.lignes[12].x1 - Jeu;
+    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles);
+    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles);
     p.taille(g.tailleIntitules);
-    p.texte(g.xLibelles, 1700, g.intitules);
+    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles);
 
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texte(g.xBoMa, 1700, QStringLiteral("Bo/Ma"));
+        p.texteDans(g.xBoMa, 1700, QStringLiteral("Bo/Ma"), 10870 - Jeu);
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 

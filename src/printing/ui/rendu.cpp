@@ -166,6 +166,8 @@ QFont police(const Police &p)
     f.setBold(p.gras);
     f.setItalic(p.italique);
     f.setUnderline(p.souligne);
+    // The layouts measure texts with the face's own widths: no hinting to widen them on a picture.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
