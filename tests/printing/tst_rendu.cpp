@@ -1,10 +1,13 @@
 #include "feuilleessai.h"
 #include "platform/dialoguesscriptes.h"
 #include "printing/impressionnotes.h"
+#include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
 #include "printing/ui/rendu.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -76,6 +79,8 @@ private slots:
     void travailDeLaFile();
     void etatDuTravail_data();
     void etatDuTravail();
+    void largeursDesTextes_data();
+    void largeursDesTextes();
 };
 
 void TstRendu::imageDUnePage()
@@ -365,6 +370,35 @@ void TstRendu::etatDuTravail()
     QFETCH(std::optional<bool>, fileAccepte);
     QFETCH(SuiviTravaux::Etat, attendu);
     QCOMPARE(::etatDuTravail(travaux, QStringLiteral("Quabrelis - Bilan"), 1000, fileAccepte), attendu);
+}
+
+void TstRendu::largeursDesTextes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("gras");
+    QTest::newRow("capitales") << QStringLiteral("TRAVAIL SERIEUX, BRAVO !") << false;
+    QTest::newRow("accents") << QStringLiteral("Élève très appliquée, œuvre à compléter") << false;
+    QTest::newRow("gras") << QStringLiteral("Avis sur la classe : 6A") << true;
+    QTest::newRow("chiffres") << QStringLiteral("Abst(e) 10,50 / 20") << true;
+}
+
+// The widths the layouts reckon with are those of the face the renderer prints with.
+void TstRendu::largeursDesTextes()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, gras);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")) && !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        QSKIP("no face with Arial's widths here");
+    Police p;
+    p.taille = 100;
+    p.gras = gras;
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(1440 / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(1440 / 0.0254)));
+    const double rendu = QFontMetricsF(police(p), &image).horizontalAdvance(texte); // twips
+    const double mesure = largeurTexteTwips(p, texte);
+    // Never narrower than printed; kerning ("AV") may print a little narrower than reckoned.
+    QVERIFY2(mesure >= rendu * 0.999 && mesure <= rendu * 1.03, qPrintable(QStringLiteral("%1 %2").arg(mesure).arg(rendu)));
 }
 
 QTEST_MAIN(TstRendu)
