@@ -1,5 +1,6 @@
 #include "printing/impressionnotes.h"
 #include "common/nombres.h"
+#include "printing/mesuretexte.h"
 
 #include <QList>
 
@@ -177,6 +178,13 @@ Page page(const InstantaneFeuille &f)
     const Gabarit &g = gabarit(disposition);
     const Colonnes c = colonnes(disposition, d, bonus);
     auto x = [&c](int k) { return double(c.x0 + (k - 2) * c.pas); };
+    // The room of assignment k's texts: up to the next column, the Bo/Ma rule or the frame, less
+    // a little, so that a wide text ("Abst(e)") prints smaller instead of running into the next.
+    constexpr double Jeu = 30;
+    auto fin = [&](int k) {
+        return (k < g.devoirs ? (k == 1 ? x(2) : x(k + 1)) : bonus ? g.xLigneBoMa : 10870.0) - Jeu;
+    };
+    const double finPrenom = g.lignes[5].x1 - Jeu; // the rule before the averages
 
     Page page;
     page.orientation = Orientation::Portrait;
@@ -201,16 +209,19 @@ Page page(const InstantaneFeuille &f)
     p.taille(g.tailleLibelles);
     static const std::array<QString, 4> LibellesMoyennes = {QStringLiteral("Année"), QStringLiteral("Trim. 1"),
                                                             QStringLiteral("Trim. 2"), QStringLiteral("Trim. 3")};
+    // Each caption ends before the rule on its right: those of the averages, then that of the
+    // assignments' captions.
     for (int i = 0; i < 4; ++i)
-        p.texte(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)]);
-    p.texte(g.xLibelles, 2000, QStringLiteral("Dates"));
-    p.texte(g.xLibelles, 1400, QStringLiteral("Coef."));
+        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - Jeu);
+    const double finLibelles = g.lignes[12].x1 - Jeu;
+    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles);
+    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles);
     p.taille(g.tailleIntitules);
-    p.texte(g.xLibelles, 1700, g.intitules);
+    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles);
 
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texte(g.xBoMa, 1700, QStringLiteral("Bo/Ma"));
+        p.texteDans(g.xBoMa, 1700, QStringLiteral("Bo/Ma"), 10870 - Jeu);
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 
@@ -226,7 +237,7 @@ Page page(const InstantaneFeuille &f)
     p.taille(7);
     for (int k = 1; k <= g.devoirs; ++k)
         if (f.aUnBilan(k))
-            p.texte(k == 1 ? g.xCoef1 : x(k), 1700, Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre));
+            p.texteDans(k == 1 ? g.xCoef1 : x(k), 1700, Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre), fin(k));
     p.taille(g.tailleDate);
     for (int k = 1; k <= g.devoirs; ++k)
         p.texte(k == 1 ? g.xDate1 : x(k), 2030, Coupes::date(f.dates[size_t(k - 1)]));
@@ -235,8 +246,9 @@ Page page(const InstantaneFeuille &f)
     for (int i = 0; i < g.rangees; ++i) {
         const double y = 2280 + g.pasRangee * i;
         p.taille(g.tailleRangee);
-        p.texte(620, y, Coupes::nom(f.noms[size_t(i)], g.maxNom, g.gardeNom, g.marqueNom ? QStringLiteral(".") : QString()));
-        p.texte(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom));
+        p.texteDans(620, y, Coupes::nom(f.noms[size_t(i)], g.maxNom, g.gardeNom, g.marqueNom ? QStringLiteral(".") : QString()),
+                    2470 - Jeu);
+        p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom);
         p.texte(g.xMoyennes[0], y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);
@@ -245,10 +257,10 @@ Page page(const InstantaneFeuille &f)
         }
         for (int k = 1; k <= g.devoirs; ++k)
             if (g.toutesLesNotes || k <= 5 || f.aUnBilan(k))
-                p.texte(k == 1 ? g.xNote1 : x(k), y, f.note(k, i));
+                p.texteDans(k == 1 ? g.xNote1 : x(k), y, f.note(k, i), fin(k));
         if (bonus || g.bonusToujours) {
             p.taille(g.tailleBonus);
-            p.texte(g.xBonus, y, f.bonusMalus[size_t(i)]);
+            p.texteDans(g.xBonus, y, f.bonusMalus[size_t(i)], 10870 - Jeu);
         }
     }
 
@@ -266,7 +278,7 @@ Page page(const InstantaneFeuille &f)
         }
         p.gras(r == 0);
         for (int k = 1; k <= g.devoirs; ++k)
-            p.texte(k == 1 ? xs[5] : x(k), y, f.bilan[size_t(15 + 3 * (k - 1) + r)]);
+            p.texteDans(k == 1 ? xs[5] : x(k), y, f.bilan[size_t(15 + 3 * (k - 1) + r)], fin(k));
         p.gras(false);
     }
 

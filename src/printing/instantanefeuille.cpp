@@ -1,6 +1,10 @@
 #include "printing/instantanefeuille.h"
+#include "printing/mesuretexte.h"
 #include "printing/listeaffichage.h"
 #include "sheet/feuillenotes.h"
+
+#include <algorithm>
+#include <cmath>
 
 int InstantaneFeuille::nombreEleves() const
 {
@@ -91,11 +95,19 @@ QString titreNotes(int trimestre)
 
 void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite, double ySuite, const QString &suite)
 {
+    const double fin = p.page().largeur;
     p.gras(true);
     p.taille(12);
-    p.texte(x, y, classe);
+    p.texteDans(x, y, classe, fin);
+    const Boite nom = p.page().elements.isEmpty() || classe.isEmpty()
+                          ? Boite{x, y, x, y}
+                          : boite(p.page(), std::get<Texte>(p.page().elements.last()));
     p.gras(false);
     p.taille(10);
-    p.texte(xSuite, ySuite, suite);
+    // On the same height the second line starts two blanks past a class name that reaches it.
+    const Boite suiteBoite = boite(p.page(), Texte{xSuite, ySuite, suite, p.police});
+    if (nom.y1 < suiteBoite.y2 && suiteBoite.y1 < nom.y2)
+        xSuite = std::max(xSuite, std::ceil(nom.x2 + largeurTexteTwips(p.police, QStringLiteral("  ")) / twipsParUniteX(p.page())));
+    p.texteDans(xSuite, ySuite, suite, fin);
 }
 } // namespace Impression

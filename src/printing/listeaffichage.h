@@ -9,7 +9,7 @@
 // What a print puts on paper, as plain data: a layout function builds it from a snapshot of the
 // texts, the renderer (printing/ui) draws it on a printer, a PDF, an image or a picture box, and
 // tests read it. Positions are in the page's own units; font sizes are in points; line widths
-// are in device pixels (printer dots), as the printer's DrawWidth is.
+// and dots are in printer pixels (DrawWidth), taken at the page's `resolutionPixels`.
 namespace Impression {
 
 // &H00BBGGRR, as stored and specified; 0 is black.
@@ -88,6 +88,9 @@ using Element = std::variant<Texte, Ligne, Point, GrillePoints, Rectangle, Cercl
 
 enum class Orientation { Portrait, Paysage };
 
+// The printer the layouts' pixel sizes were drawn for: 1/300 inch a pixel.
+inline constexpr double ResolutionReference = 300;
+
 enum class Unites {
     Echelle, // largeur x hauteur units spread over the printable area (separate x and y factors)
     Twips,   // 1/1440 inch (on screen 15 per pixel)
@@ -101,6 +104,10 @@ struct Page {
     double gauche = 0, haut = 0;
     // Used with Unites::Echelle only.
     double largeur = 11000, hauteur = 16200;
+    // The printer resolution (dots an inch) that pen widths and dots are given for: the renderer
+    // scales them to the device, so that paper looks the same from a 150-dpi preview to a 1200-dpi
+    // printer. 0 on pictures for the screen, whose sizes are the screen's own pixels.
+    double resolutionPixels = ResolutionReference;
     QList<Element> elements;
 };
 
@@ -126,6 +133,8 @@ public:
     void italique(bool oui) { police.italique = oui; }
 
     void texte(double x, double y, const QString &texte);
+    // The same, made smaller when it would run past x = xFin (page units): see mesuretexte.h.
+    void texteDans(double x, double y, const QString &texte, double xFin);
     void ligne(double x1, double y1, double x2, double y2);
     void ligne(double x1, double y1, double x2, double y2, Couleur c);
     void point(double x, double y);

@@ -35,6 +35,7 @@ Impression::Page nouvellePage(Surface s, double largeur, double hauteur)
         p.unites = Impression::Unites::Echelle;
         p.largeur = largeur;
         p.hauteur = hauteur;
+        p.resolutionPixels = 0;
     }
     return p;
 }

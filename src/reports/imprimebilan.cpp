@@ -1,6 +1,7 @@
 #include "reports/imprimebilan.h"
 #include "common/nombres.h"
 #include "printing/instantanefeuille.h"
+#include "printing/mesuretexte.h"
 #include "sheet/feuillenotes.h"
 
 #include <algorithm>
@@ -91,10 +92,12 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
     Impression::Traceur t(page);
     const int trimestre = c.trimestre >= 1 && c.trimestre <= 3 ? c.trimestre : 0;
 
+    // The least room left between a text and the next rule or text on its right.
+    constexpr double Jeu = 30;
     if (trimestre) {
         t.gras(true);
         t.taille(10);
-        t.texte(1700, 100, c.nomClasse + phraseTrimestre(trimestre) + c.anneeScolaire);
+        t.texteDans(1700, 100, c.nomClasse + phraseTrimestre(trimestre) + c.anneeScolaire, 9850 - Jeu);
     }
     t.gras(false);
     t.italique(true);
@@ -112,11 +115,14 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
         for (const auto &b : Blocs)
             t.ligne(3700 + 510 * k, b[0], 3700 + 510 * k, b[1]);
 
+    // Column k (from 1) lies between the rules at 3700 + 510 (k - 1) and 3700 + 510 k; the last
+    // one runs to the frame.
+    auto finColonne = [](int k) { return (k < NombreSeries ? 3700.0 + 510 * k : 10870.0) - Jeu; };
     for (int r = 0; r < NombreLignes; ++r)
-        t.texte(420, yLigneImprimee(r), titreLigneImprimee(r));
+        t.texteDans(420, yLigneImprimee(r), titreLigneImprimee(r), 3700 - Jeu);
     for (int k = 1; k <= NombreSeries; ++k) {
         t.gras(trimestre && k == trimestre + 1);
-        t.texte(3200 + 510 * k, 620, c.table.LblBilanComplet[size_t(k)].trimmed());
+        t.texteDans(3200 + 510 * k, 620, c.table.LblBilanComplet[size_t(k)].trimmed(), finColonne(k));
     }
     t.taille(8);
     for (int s = 0; s < NombreSeries; ++s) {
@@ -124,19 +130,19 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
         for (int r = 0; r < NombreLignes; ++r) {
             const QString &cellule = c.table.texte(s, r);
             if (celluleImprimee(r, cellule))
-                t.texte(3720 + 510 * s, yLigneImprimee(r), cellule);
+                t.texteDans(3720 + 510 * s, yLigneImprimee(r), cellule, finColonne(s + 1));
         }
     }
 
     t.italique(true);
     t.gras(true);
-    t.texte(420, 14300, QStringLiteral("Avis sur la classe :"));
+    t.texteDans(420, 14300, QStringLiteral("Avis sur la classe :"), 1440 - Jeu);
     t.gras(false);
     const AvisImprime avis = avisImprime(c.avis);
     if (avis.imprime) {
-        t.texte(1440, 14300, avis.ligne14300);
-        t.texte(420, 14650, avis.ligne14650);
-        t.texte(420, 15000, avis.ligne15000);
+        t.texteDans(1440, 14300, avis.ligne14300, 10870 - Jeu);
+        t.texteDans(420, 14650, avis.ligne14650, 10870 - Jeu);
+        t.texteDans(420, 15000, avis.ligne15000, 10870 - Jeu);
     }
     document.pages.append(page);
     return document;

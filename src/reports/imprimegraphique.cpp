@@ -56,6 +56,7 @@ Page PageSecteurs(const DessinSecteurs &d)
 {
     Page page;
     page.unites = Unites::Twips;
+    page.resolutionPixels = 0; // a picture box's; on paper its elements join a printed page
     Traceur t(page);
     t.taille(8);
     for (const auto &s : d.secteurs)
@@ -69,6 +70,7 @@ Page PageHistogramme(const DessinHistogramme &d, bool grille)
 {
     Page page;
     page.unites = Unites::Twips;
+    page.resolutionPixels = 0; // a picture box's; on paper its elements join a printed page
     Traceur t(page);
     t.taille(8);
     // The bars first: the axes, ticks and labels stay over them.

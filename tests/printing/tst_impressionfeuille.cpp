@@ -3,6 +3,7 @@
 #include "printing/commandesimpression.h"
 #include "printing/impressionnotes.h"
 #include "printing/impressionsfeuille.h"
+#include "printing/mesuretexte.h"
 #include "printing/imprimante.h"
 #include "shell/vieclasse.h"
 
@@ -11,6 +12,7 @@
 
 using namespace Impression;
 using ImpressionNotes::Disposition;
+Q_DECLARE_METATYPE(Impression::Page)
 using C = FeuilleNotes::Controle;
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void classesDeTaille();
     void appreciations();
     void paysage();
+    void textesALeurPlace_data();
+    void textesALeurPlace();
     void pagesRelues_data();
     void pagesRelues();
     void depuisLaFeuille();
@@ -323,7 +327,11 @@ void TstImpressionFeuille::listeDesEleves()
     for (const Texte &t : textes(page))
         if (t.x == 630) {
             QCOMPARE(t.y, 2050 + pas * rangees);
-            QCOMPARE(t.police.taille, taille);
+            // Thirteen capitals (and a full stop) may print a little smaller, short of the first name.
+            if (rangees <= 1 && n > 1)
+                QVERIFY(t.police.taille <= taille && t.police.taille > taille - 1 && boite(page, t).x2 < 2430);
+            else
+                QCOMPARE(t.police.taille, taille);
             ++rangees;
         }
     QCOMPARE(rangees, n);
@@ -416,8 +424,12 @@ void TstImpressionFeuille::appreciations()
     f.nombreDeMoyenne[3] = QStringLiteral("7");
     const Page page = ImpressionAppreciations::page(f);
     QCOMPARE(texteObligatoire(page, 4540, 1880).texte.size(), qsizetype(150));
-    QCOMPARE(texteObligatoire(page, 4540, 1880).police.taille, 7.0);
-    QCOMPARE(texteObligatoire(page, 4620, 620).police, (Police{8, true, true, false, {}}));
+    // 150 characters do not hold in 7 points: smaller, within the frame.
+    QVERIFY(texteObligatoire(page, 4540, 1880).police.taille < 7.0);
+    QVERIFY(boite(page, texteObligatoire(page, 4540, 1880)).x2 < 10870);
+    QCOMPARE(texteObligatoire(page, 4540, 1880 + 320).police.taille, 7.0);
+    QCOMPARE(texteObligatoire(page, 4620, 620).police.gras, true);
+    QCOMPARE(texteObligatoire(page, 4620, 620).police.italique, true);
     QCOMPARE(texteObligatoire(page, 4570, 1520).texte, QStringLiteral("Dernière ligne seule."));
     QCOMPARE(texteObligatoire(page, 4570, 1520).police, (Police{8, false, true, false, {}}));
     QVERIFY(!texteA(page, 5640, 620));
@@ -466,6 +478,76 @@ void TstImpressionFeuille::pagesRelues_data()
         QTest::addRow("liste %d", n) << QStringLiteral("liste-%1").arg(n) << vidage(ImpressionListe::page(feuilleEssai(n, 0), 0));
     QTest::newRow("appreciations") << "appreciations-30" << vidage(ImpressionAppreciations::page(feuilleEssai(30, 5, false, 2)));
     QTest::newRow("paysage") << "paysage-44-bonus-9" << vidage(ImpressionPaysage::page(feuilleEssai(44, 9, true, 1)));
+}
+
+// Texts that would overprint another, leave their frame or the page print smaller, from their
+// own anchor: each ends before its limit and covers no other text of the page.
+void TstImpressionFeuille::textesALeurPlace_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("limite");
+    QTest::addColumn<double>("taille"); // the size it would have had
+
+    const QString trimestre = QStringLiteral("PREMIER TRIMESTRE   2026/2027");
+    for (const char *classe : {"6A", "5e2", "P39", "3e B", "TERMINALE S SPECIALITE"}) {
+        InstantaneFeuille f = feuilleEssai(20, 3);
+        f.classe = QString::fromUtf8(classe);
+        const Page liste = ImpressionListe::page(f, 0);
+        QTest::addRow("liste %s : nom de classe", classe) << liste << f.classe << 11000.0 << 12.0;
+        QTest::addRow("liste %s : trimestre", classe) << liste << trimestre << 11000.0 << 10.0;
+        QTest::addRow("appreciations %s : trimestre", classe)
+            << ImpressionAppreciations::page(f) << trimestre + QStringLiteral("    - LES APPRECIATIONS") << 10900.0 << 10.0;
+    }
+
+    const QString capitales = QStringLiteral("TRAVAIL SERIEUX ET REGULIER, ELEVE MOTIVE QUI PARTICIPE BEAUCOUP. "
+                                             "IL FAUT CONTINUER AINSI ET APPROFONDIR LES METHODES DE REDACTION ECRITE. BRAVO !!!!!");
+    QCOMPARE(capitales.size(), qsizetype(150));
+    InstantaneFeuille f = feuilleEssai(30, 5);
+    f.appreciations[3] = capitales;
+    f.appreciations[50] = capitales;
+    f.appreciations[52] = capitales.toLower();
+    const Page appreciations = ImpressionAppreciations::page(f);
+    QTest::newRow("appreciation de 150 capitales") << appreciations << capitales << 10870.0 << 7.0;
+    QTest::newRow("premiere ligne de classe") << appreciations << capitales << 10870.0 << 7.0;
+    QTest::newRow("ligne de classe de 150") << appreciations << capitales.toLower() << 10870.0 << 8.0;
+    QTest::newRow("avis sur la classe") << appreciations << QStringLiteral("Avis sur la classe :") << 5640.0 << 8.0;
+
+    // Layout E with the Bo/Ma column, and C without it: the last columns are the narrowest.
+    for (bool bonus : {true, false}) {
+        InstantaneFeuille e = feuilleEssai(bonus ? 48 : 30, 10, bonus);
+        e.notes[size_t(8 * 50 + 2)] = QStringLiteral("Abst(e)");
+        e.notes[size_t(9 * 50 + 3)] = QStringLiteral("D.N.R.");
+        e.titres[8] = QStringLiteral("WWWWWWWW");
+        const Page notes = ImpressionNotes::page(e);
+        const double bord = bonus ? 10450 : 10870;
+        QTest::addRow("%s : Abst(e) en colonne 9", bonus ? "E" : "C") << notes << QStringLiteral("Abst(e)") << bord << 8.0;
+        QTest::addRow("%s : D.N.R. en colonne 10", bonus ? "E" : "C") << notes << QStringLiteral("D.N.R.") << bord << 8.0;
+        QTest::addRow("%s : intitule large", bonus ? "E" : "C") << notes << QStringLiteral("WWWWWWW") << bord << 7.0;
+        if (bonus) {
+            InstantaneFeuille p = feuilleEssai(44, 10, true);
+            p.notes[size_t(9 * 50 + 5)] = QStringLiteral("Abst(e)");
+            QTest::newRow("paysage : Abst(e) en colonne 10")
+                << ImpressionPaysage::page(p) << QStringLiteral("Abst(e)") << 10470.0 << 8.0;
+        }
+    }
+}
+
+void TstImpressionFeuille::textesALeurPlace()
+{
+    QFETCH(Page, page);
+    QFETCH(QString, texte);
+    QFETCH(double, limite);
+    QFETCH(double, taille);
+    const QList<Texte> tous = textes(page);
+    const auto t = std::find_if(tous.begin(), tous.end(), [&texte](const Texte &x) { return x.texte == texte; });
+    QVERIFY2(t != tous.end(), qPrintable(texte));
+    const Boite b = boite(page, *t);
+    QVERIFY2(b.x2 <= limite, qPrintable(QStringLiteral("fin %1, taille %2").arg(b.x2).arg(t->police.taille)));
+    QVERIFY(t->police.taille <= taille && t->police.taille > 0);
+    for (const Texte &autre : tous)
+        if (&autre != &*t)
+            QVERIFY2(!b.chevauche(boite(page, autre)), qPrintable(autre.texte));
 }
 
 // Whole pages against listings read once by a person; QUABRELIS_REECRIT_PAGES=1 rewrites them.

@@ -1,14 +1,22 @@
+#include "feuilleessai.h"
 #include "platform/dialoguesscriptes.h"
+#include "printing/impressionnotes.h"
+#include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
 #include "printing/ui/rendu.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Impression;
+Q_DECLARE_METATYPE(TravailImprime)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
 Page pageDEssai(Orientation o)
@@ -31,6 +39,16 @@ Page pageDEssai(Orientation o)
     return page;
 }
 
+// The share of ink over a zone: 0 white, 1 black.
+double encre(const QImage &image, const QRect &zone)
+{
+    double somme = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            somme += 255 - qGray(image.pixel(x, y));
+    return somme / 255.0 / (double(zone.width()) * zone.height());
+}
+
 int sombres(const QImage &image, const QRect &zone)
 {
     int n = 0;
@@ -48,11 +66,21 @@ class TstRendu : public QObject
 private slots:
     void imageDUnePage();
     void unitesTwips();
-    void chaquePointUnPixel_data();
-    void chaquePointUnPixel();
+    void chaquePointASaPlace_data();
+    void chaquePointASaPlace();
+    void bandeGriseAChaqueResolution_data();
+    void bandeGriseAChaqueResolution();
+    void pointsEtTraitsEnMillimetres_data();
+    void pointsEtTraitsEnMillimetres();
     void pdfDUnePageParOrientation();
     void imprimanteSystemeSansImprimante();
     void appareilQuiRefuse();
+    void travailDeLaFile_data();
+    void travailDeLaFile();
+    void etatDuTravail_data();
+    void etatDuTravail();
+    void largeursDesTextes_data();
+    void largeursDesTextes();
 };
 
 void TstRendu::imageDUnePage()
@@ -64,10 +92,9 @@ void TstRendu::imageDUnePage()
     const int yLigne = int(std::floor(1000 * sy));
     QCOMPARE(qGray(image.pixel(int(2000 * sx), yLigne)), 0);
     QCOMPARE(qGray(image.pixel(int(2000 * sx), yLigne + 1)), 255);
-    // The dotted band is grey on average: some dots, mostly white.
+    // The dotted band is there, light.
     const QRect bande(int(700 * sx), int(2270 * sy), int(10000 * sx), int(250 * sy));
-    const int n = sombres(image, bande);
-    QVERIFY2(n > bande.width() * bande.height() / 20 && n < bande.width() * bande.height() / 2, qPrintable(QString::number(n)));
+    QVERIFY(encre(image, bande) > 0.01 && sombres(image, bande) == 0);
     // The filled grey rectangle and the text are there.
     QCOMPARE(image.pixel(int(2000 * sx), int(3150 * sy)), qRgb(0xE6, 0xE6, 0xE6));
     QVERIFY(sombres(image, QRect(int(1700 * sx), 0, int(3000 * sx), int(600 * sy))) > 50);
@@ -95,24 +122,108 @@ void TstRendu::unitesTwips()
     QCOMPARE(qGray(image.pixel(50, 19)), 255);
 }
 
-void TstRendu::chaquePointUnPixel_data()
+void TstRendu::chaquePointASaPlace_data()
 {
     QTest::addColumn<double>("dpi");
-    QTest::newRow("150 dpi") << 150.0;
-    QTest::newRow("300 dpi") << 300.0;
-    QTest::newRow("600 dpi") << 600.0;
+    QTest::addColumn<int>("pixels"); // of one dot
+    QTest::addColumn<bool>("noirs");
+    QTest::newRow("150 dpi") << 150.0 << 1 << false;
+    QTest::newRow("300 dpi") << 300.0 << 1 << true;
+    QTest::newRow("600 dpi") << 600.0 << 4 << true;
 }
 
-// The shading on a picture: exactly one dark pixel per dot, none merged, none lost.
-void TstRendu::chaquePointUnPixel()
+// The shading on a picture keeps its pattern: every dot a square of its own, none merged, none
+// lost, a printer pixel of 1/300 inch; below 300 dpi a light pixel.
+void TstRendu::chaquePointASaPlace()
 {
     QFETCH(double, dpi);
+    QFETCH(int, pixels);
+    QFETCH(bool, noirs);
     Page page;
     Traceur t(page);
     t.grillePoints(630, 2260, 10860, 2530, 30);
     t.grillePoints(630, 15940, 10860, 15990, 30);
     const QImage image = imagePage(page, dpi);
-    QCOMPARE(sombres(image, image.rect()), nombrePoints(page));
+    int touches = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            touches += qGray(image.pixel(x, y)) < 255;
+    QCOMPARE(touches, nombrePoints(page) * pixels);
+    QCOMPARE(sombres(image, image.rect()), noirs ? touches : 0);
+}
+
+void TstRendu::bandeGriseAChaqueResolution_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("150 dpi") << 150.0;
+    QTest::newRow("600 dpi") << 600.0;
+}
+
+// A shaded row of the grade sheet reads as the same light grey band at any resolution: about
+// 2.7 % of ink (a 1/300-inch dot every 30 units), never dark lines across the row.
+void TstRendu::bandeGriseAChaqueResolution()
+{
+    QFETCH(double, dpi);
+    const Page page = ImpressionNotes::page(feuilleEssai(12, 3));
+    const QImage image = imagePage(page, dpi);
+    image.save(QStringLiteral("/tmp/quabrelis-bande-%1.png").arg(dpi));
+    const double sx = (image.width() - 1) / 11000.0, sy = (image.height() - 1) / 16200.0;
+    // The band of the third row (the second band), between the first names and the averages.
+    const QRect bande(int(3000 * sx), int(2870 * sy), int(800 * sx), int(250 * sy));
+    const double part = encre(image, bande);
+    QVERIFY2(part > 0.018 && part < 0.04, qPrintable(QString::number(part)));
+    // The white row above it stays white.
+    QCOMPARE(encre(image, bande.translated(0, -int(300 * sy))), 0.0);
+}
+
+void TstRendu::pointsEtTraitsEnMillimetres_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::newRow("150 dpi") << 150.0;
+    QTest::newRow("600 dpi") << 600.0;
+    QTest::newRow("1200 dpi") << 1200.0;
+}
+
+// The term chart on paper: the pupil's point (pen 10) and the axes (pen 5) keep their size in
+// millimetres at any printer resolution; the legend's point stands out of its line (pen 8).
+void TstRendu::pointsEtTraitsEnMillimetres()
+{
+    QFETCH(double, dpi);
+    Page page;
+    page.unites = Unites::Twips;
+    Traceur t(page);
+    t.epaisseur = 10;
+    t.point(720, 720, 0x008000);
+    t.epaisseur = 5;
+    t.ligne(1440, 360, 1440, 1080);
+    t.epaisseur = 8;
+    t.ligne(2160, 720, 2880, 720, 0x008000);
+    t.epaisseur = 10;
+    t.point(2520, 720, 0x008000);
+    const int cote = int(std::lround(2 * dpi)); // 2 inches across, 1 down
+    QImage image(cote, cote / 2, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    dessinePage(peintre, page);
+    peintre.end();
+    const double mmParPixel = 25.4 / dpi;
+    // Across the ink that runs through (x, y), in millimetres.
+    auto largeur = [&](int x, int y, bool horizontal) {
+        int n = 0;
+        for (int i = 0; i < (horizontal ? image.width() : image.height()); ++i)
+            n += qGray(image.pixel(horizontal ? i : x, horizontal ? y : i)) < 160 && qAbs((horizontal ? x : y) - i) < cote / 8;
+        return n * mmParPixel;
+    };
+    const int c = int(dpi / 2);
+    const double point = largeur(c, c, true);
+    QVERIFY2(point >= 0.5 && point < 1.2, qPrintable(QString::number(point)));
+    QVERIFY2(qAbs(largeur(c, c, false) - point) <= 2 * mmParPixel, "round");
+    const double axe = largeur(int(dpi), c, true);
+    QVERIFY2(axe >= 0.3, qPrintable(QString::number(axe)));
+    const double trait = largeur(int(1.5 * dpi) + 4, c, false), marque = largeur(int(1.75 * dpi), c, false);
+    QVERIFY2(marque - trait >= 0.1, qPrintable(QStringLiteral("%1 %2").arg(trait).arg(marque)));
 }
 
 void TstRendu::pdfDUnePageParOrientation()
@@ -163,6 +274,131 @@ void TstRendu::appareilQuiRefuse()
     QVERIFY(!imprime(d, pdf, dialogues));
     QCOMPARE(dialogues.textes(), QStringList{MessageEchec});
     QVERIFY(!dialogues.occupe());
+}
+
+namespace {
+// The print system as a test scripts it, keeping what it was asked.
+struct SuiviScripte : SuiviTravaux {
+    Etat reponse = Etat::Accepte;
+    QString file, titre;
+    QDateTime depuis;
+    Etat etat(const QString &f, const QString &t, const QDateTime &d) override
+    {
+        file = f;
+        titre = t;
+        depuis = d;
+        return reponse;
+    }
+};
+
+// A print queue whose jobs become a PDF, with the print system's answer scripted.
+struct ImprimanteDEssai : Imprimante {
+    QString chemin;
+    SuiviScripte suivi;
+    Resultat imprime(const Document &document) override
+    {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(chemin);
+        imprimante.setDocName(document.titre);
+        return ImprimanteSysteme::envoie(imprimante, QStringLiteral("essai"), document, suivi);
+    }
+};
+} // namespace
+
+void TstRendu::travailDeLaFile_data()
+{
+    QTest::addColumn<SuiviTravaux::Etat>("etat");
+    QTest::addColumn<bool>("imprime");
+    QTest::newRow("accepte") << SuiviTravaux::Etat::Accepte << true;
+    QTest::newRow("rien a dire") << SuiviTravaux::Etat::Inconnu << true;
+    QTest::newRow("refuse") << SuiviTravaux::Etat::Refuse << false;
+}
+
+// Once the pages are drawn, the print system says whether it took the job; a refused job is a
+// failed print, said with the pointer back, and a taken one says nothing.
+void TstRendu::travailDeLaFile()
+{
+    QFETCH(SuiviTravaux::Etat, etat);
+    QFETCH(bool, imprime);
+    QTemporaryDir dossier;
+    ImprimanteDEssai imprimante;
+    imprimante.chemin = dossier.filePath(QStringLiteral("travail.pdf"));
+    imprimante.suivi.reponse = etat;
+    Document d;
+    d.titre = QStringLiteral("Quabrelis - Essai");
+    d.pages.append(pageDEssai(Orientation::Portrait));
+    DialoguesScriptes dialogues;
+    const QDateTime avant = QDateTime::currentDateTimeUtc();
+    QCOMPARE(Impression::imprime(d, imprimante, dialogues), imprime);
+    QCOMPARE(imprimante.suivi.file, QStringLiteral("essai"));
+    QCOMPARE(imprimante.suivi.titre, QStringLiteral("Quabrelis - Essai"));
+    QVERIFY(imprimante.suivi.depuis >= avant.addSecs(-1) && imprimante.suivi.depuis <= QDateTime::currentDateTimeUtc());
+    QVERIFY(!dialogues.occupe());
+    if (imprime) {
+        QVERIFY(dialogues.appels().isEmpty());
+    } else {
+        QCOMPARE(dialogues.appels().size(), 1);
+        QCOMPARE(dialogues.appels()[0].texte, QStringLiteral("L'impression n'a pas pu se faire"));
+        QCOMPARE(dialogues.appels()[0].titre, QStringLiteral("Quabrelis"));
+    }
+}
+
+void TstRendu::etatDuTravail_data()
+{
+    using E = SuiviTravaux::Etat;
+    QTest::addColumn<QList<TravailImprime>>("travaux");
+    QTest::addColumn<std::optional<bool>>("fileAccepte");
+    QTest::addColumn<SuiviTravaux::Etat>("attendu");
+    const QString t = QStringLiteral("Quabrelis - Bilan");
+    QTest::newRow("en attente") << QList<TravailImprime>{{t, 7, 1000, false}} << std::optional<bool>(true) << E::Accepte;
+    QTest::newRow("abandonne") << QList<TravailImprime>{{t, 7, 1000, true}} << std::optional<bool>(true) << E::Refuse;
+    QTest::newRow("le plus recent decide")
+        << QList<TravailImprime>{{t, 8, 1001, true}, {t, 9, 1002, false}} << std::optional<bool>(true) << E::Accepte;
+    QTest::newRow("un ancien ne compte pas")
+        << QList<TravailImprime>{{t, 3, 900, false}} << std::optional<bool>(false) << E::Refuse;
+    QTest::newRow("un autre titre ne compte pas")
+        << QList<TravailImprime>{{QStringLiteral("Lettre"), 8, 1000, false}} << std::optional<bool>(false) << E::Refuse;
+    QTest::newRow("file qui refuse") << QList<TravailImprime>{} << std::optional<bool>(false) << E::Refuse;
+    QTest::newRow("file disparue") << QList<TravailImprime>{} << std::optional<bool>() << E::Refuse;
+    QTest::newRow("file sans historique") << QList<TravailImprime>{} << std::optional<bool>(true) << E::Inconnu;
+}
+
+void TstRendu::etatDuTravail()
+{
+    QFETCH(QList<TravailImprime>, travaux);
+    QFETCH(std::optional<bool>, fileAccepte);
+    QFETCH(SuiviTravaux::Etat, attendu);
+    QCOMPARE(::etatDuTravail(travaux, QStringLiteral("Quabrelis - Bilan"), 1000, fileAccepte), attendu);
+}
+
+void TstRendu::largeursDesTextes_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("gras");
+    QTest::newRow("capitales") << QStringLiteral("TRAVAIL SERIEUX, BRAVO !") << false;
+    QTest::newRow("accents") << QStringLiteral("Élève très appliquée, œuvre à compléter") << false;
+    QTest::newRow("gras") << QStringLiteral("Avis sur la classe : 6A") << true;
+    QTest::newRow("chiffres") << QStringLiteral("Abst(e) 10,50 / 20") << true;
+}
+
+// The widths the layouts reckon with are those of the face the renderer prints with.
+void TstRendu::largeursDesTextes()
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, gras);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")) && !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        QSKIP("no face with Arial's widths here");
+    Police p;
+    p.taille = 100;
+    p.gras = gras;
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(1440 / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(1440 / 0.0254)));
+    const double rendu = QFontMetricsF(police(p), &image).horizontalAdvance(texte); // twips
+    const double mesure = largeurTexteTwips(p, texte);
+    // Never narrower than printed; kerning ("AV") may print a little narrower than reckoned.
+    QVERIFY2(mesure >= rendu * 0.999 && mesure <= rendu * 1.03, qPrintable(QStringLiteral("%1 %2").arg(mesure).arg(rendu)));
 }
 
 QTEST_MAIN(TstRendu)

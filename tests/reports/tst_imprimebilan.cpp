@@ -1,4 +1,5 @@
 #include "reports/imprimebilan.h"
+#include "printing/mesuretexte.h"
 
 #include <QTest>
 
@@ -49,6 +50,8 @@ private slots:
     void cellules_data();
     void cellules();
     void page();
+    void textesALeurPlace_data();
+    void textesALeurPlace();
     void sansTrimestre();
 };
 
@@ -185,6 +188,42 @@ void TestImprimeBilan::page()
     QCOMPARE(l1->texte, QStringLiteral("Classe ") + ligneAvec(92, {65, 72}).left(72));
     QVERIFY(!l1->police.gras && l1->police.italique);
     QCOMPARE(texteEn(p, 420, 14650)->texte, ligneAvec(92, {65, 72}).mid(72) + u' ');
+}
+
+// Long headings and class lines print smaller, each within its column or the frame, over no
+// other text.
+void TestImprimeBilan::textesALeurPlace_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("limite");
+    for (int k = 1; k <= NombreSeries; ++k)
+        QTest::addRow("entete %d", k) << 3200.0 + 510 * k << 620.0 << (k < NombreSeries ? 3700.0 + 510 * k : 10870.0);
+    QTest::newRow("avis sur la classe") << 420.0 << 14300.0 << 1440.0;
+    QTest::newRow("avis ligne 1") << 1440.0 << 14300.0 << 10870.0;
+    QTest::newRow("avis ligne 2") << 420.0 << 14650.0 << 10870.0;
+    QTest::newRow("avis ligne 4") << 420.0 << 15000.0 << 10870.0;
+}
+
+void TestImprimeBilan::textesALeurPlace()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, limite);
+    ContenuBilanImprime c = contenu(1);
+    for (int k = 1; k <= NombreSeries; ++k)
+        c.table.LblBilanComplet[size_t(k)] = QStringLiteral("Contrôle de géométrie n° %1").arg(k);
+    const QString longue = QString(15, u'x') + QString(u' ') + QStringLiteral("LA CLASSE TRAVAILLE BIEN ").repeated(6).left(134);
+    QCOMPARE(longue.size(), qsizetype(150));
+    c.avis = {longue, QStringLiteral("Deuxième ligne, courte."), QString(), longue.toUpper()};
+    const Page p = ImprimeBilan(c).pages[0];
+    const Texte *t = texteEn(p, x, y);
+    QVERIFY(t);
+    const Boite b = boite(p, *t);
+    QVERIFY2(b.x2 <= limite, qPrintable(QStringLiteral("%1 jusqu'a %2 en %3 points").arg(t->texte).arg(b.x2).arg(t->police.taille)));
+    for (const Texte &autre : textes(p))
+        if (!(autre.x == t->x && autre.y == t->y))
+            QVERIFY2(!b.chevauche(boite(p, autre)), qPrintable(autre.texte));
 }
 
 void TestImprimeBilan::sansTrimestre()

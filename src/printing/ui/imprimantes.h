@@ -1,13 +1,57 @@
 #pragma once
 #include "printing/imprimante.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
-// The default printer, straight away and without a dialog.
+#include <optional>
+
+class QPrinter;
+
+// What the print system did with a job handed to one of its queues. The program asks CUPS; the
+// tests script the answer.
+class SuiviTravaux
+{
+public:
+    enum class Etat {
+        Accepte, // the job is queued, printing or printed
+        Refuse,  // no such job and the queue refuses jobs, or the job was aborted or cancelled
+        Inconnu, // nothing to tell: the print counts as done
+    };
+    virtual ~SuiviTravaux() = default;
+    // The job titled `titre` sent to `file` at `depuis` or later.
+    virtual Etat etat(const QString &file, const QString &titre, const QDateTime &depuis) = 0;
+};
+
+// One job as a queue lists it.
+struct TravailImprime {
+    QString titre;
+    int numero = 0;
+    qint64 creation = 0; // seconds since the epoch
+    bool abandonne = false; // aborted or cancelled
+};
+// The newest job of that title since `depuis` decides; without one, a queue that refuses jobs
+// (or is gone) means the job was refused.
+SuiviTravaux::Etat etatDuTravail(const QList<TravailImprime> &travaux, const QString &titre, qint64 depuis,
+                                 std::optional<bool> fileAccepte);
+
+// Asks the CUPS scheduler, through the CUPS library when the system has it.
+class SuiviCups : public SuiviTravaux
+{
+public:
+    Etat etat(const QString &file, const QString &titre, const QDateTime &depuis) override;
+};
+
+// The default printer, straight away and without a dialog. A job the print system does not take
+// (a queue that refuses jobs, a job aborted or cancelled at once) is a failed print.
 class ImprimanteSysteme : public Imprimante
 {
 public:
     Resultat imprime(const Impression::Document &document) override;
+    // Draws the job on a printer set up for the queue `file`, then asks `suivi` what became of it.
+    static Resultat envoie(QPrinter &imprimante, const QString &file, const Impression::Document &document,
+                           SuiviTravaux &suivi);
 };
 
 // A PDF file of A4 pages with a printer's 5 mm unprintable margins.

@@ -12,42 +12,48 @@
 
 namespace Impression {
 namespace {
-// Page units to device pixels.
+// Page units to device pixels; `px` device pixels for one of the page's printer pixels.
 struct Repere {
-    double ox, oy, sx, sy, gauche, haut;
+    double ox, oy, sx, sy, gauche, haut, px;
     double x(double u) const { return ox + (u - gauche) * sx; }
     double y(double u) const { return oy + (u - haut) * sy; }
     QPointF p(double ux, double uy) const { return {x(ux), y(uy)}; }
+    // A pen or dot size on the device, never thinner than one of its pixels.
+    double largeur(int pixels) const { return qMax(1.0, qMax(1, pixels) * px); }
 };
 
 Repere repere(const QPainter &peintre, const Page &page, const QRectF &zone)
 {
-    Repere r{zone.left(), zone.top(), 1, 1, page.gauche, page.haut};
+    const QPaintDevice *d = peintre.device();
+    const double dpiX = d ? d->logicalDpiX() : 96, dpiY = d ? d->logicalDpiY() : 96;
+    Repere r{zone.left(), zone.top(), 1, 1, page.gauche, page.haut, 1};
     if (page.unites == Unites::Twips) {
-        const QPaintDevice *d = peintre.device();
-        r.sx = (d ? d->logicalDpiX() : 96) / 1440.0;
-        r.sy = (d ? d->logicalDpiY() : 96) / 1440.0;
+        r.sx = dpiX / 1440.0;
+        r.sy = dpiY / 1440.0;
     } else {
         // The far edge lands on the last pixel, so that a frame drawn along it still shows.
         r.sx = page.largeur > 0 ? (zone.width() - 1) / page.largeur : 1;
         r.sy = page.hauteur > 0 ? (zone.height() - 1) / page.hauteur : 1;
     }
+    if (page.resolutionPixels > 0)
+        r.px = dpiX / page.resolutionPixels;
     return r;
 }
 
-QPen stylo(Couleur c, int epaisseur)
+QPen stylo(const Repere &r, Couleur c, int epaisseur)
 {
     QPen p(couleur(c));
-    p.setWidth(qMax(1, epaisseur));
+    p.setWidth(int(std::lround(r.largeur(epaisseur))));
     p.setCosmetic(true);
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;
 }
 
-void prepareFormes(QPainter &peintre, std::optional<Couleur> contour, std::optional<Couleur> fond, int epaisseur)
+void prepareFormes(QPainter &peintre, const Repere &r, std::optional<Couleur> contour, std::optional<Couleur> fond,
+                   int epaisseur)
 {
-    peintre.setPen(contour ? stylo(*contour, epaisseur) : QPen(Qt::NoPen));
+    peintre.setPen(contour ? stylo(r, *contour, epaisseur) : QPen(Qt::NoPen));
     peintre.setBrush(fond ? QBrush(couleur(*fond)) : QBrush(Qt::NoBrush));
 }
 
@@ -61,12 +67,15 @@ void dessineTexte(QPainter &peintre, const Repere &r, const Texte &t)
     peintre.drawText(QPointF(r.x(t.x), r.y(t.y) + m.ascent()), t.texte);
 }
 
+// A round dot `epaisseur` printer pixels across, centred on its place.
 void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
 {
-    const int w = qMax(1, p.epaisseur);
+    const double w = r.largeur(p.epaisseur);
     const QPointF c = r.p(p.x, p.y);
-    if (w <= 2) {
-        peintre.fillRect(QRectF(std::floor(c.x()), std::floor(c.y()), w, w), couleur(p.couleur));
+    if (w <= 2.5) {
+        const int n = int(std::lround(w));
+        peintre.fillRect(QRectF(std::floor(c.x() - (n - 1) / 2.0), std::floor(c.y() - (n - 1) / 2.0), n, n),
+                         couleur(p.couleur));
         return;
     }
     peintre.setPen(Qt::NoPen);
@@ -74,14 +83,19 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
 }
 
-// A grid of one-pixel dots. On a picture each dot is set exactly, through one stencil image; on
-// paper (a PDF, a printer) each row is one dashed line, a one-pixel dash every step, so that
-// tens of thousands of dots stay fast to send and small, and show as grey.
+// A grid of dots one printer pixel wide: on every device the same dots at the same places, so
+// that a band keeps its share of ink. On a picture each dot is set through one stencil image,
+// a square of whole pixels; a dot smaller than a pixel is a pixel as light as the ink it stands
+// for, so that a screen shows a light grey band and not dark stripes. On paper (a PDF, a printer)
+// each row is one dashed line, a dash every step, so that tens of thousands of dots stay fast to
+// send and small.
 void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
 {
     const int nx = g.colonnes(), ny = g.lignes();
     if (nx <= 0 || ny <= 0)
         return;
+    const double cote = r.px; // one printer pixel on the device
+    const int entier = qMax(1, int(std::lround(cote)));
     QList<int> xs(nx), ys(ny);
     for (int i = 0; i < nx; ++i)
         xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
@@ -89,25 +103,33 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
         ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
     const double periode = g.pas * r.sx;
     const bool surImage = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
-    if (surImage || nx == 1 || periode < 2) {
-        const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last());
-        const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last());
+    peintre.save();
+    if (surImage || nx == 1 || periode < 2 * cote) {
+        if (cote < 1)
+            peintre.setOpacity(peintre.opacity() * cote * cote);
+        const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last()) + entier - 1;
+        const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last()) + entier - 1;
         QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
         masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
         masque.fill(0);
-        for (int y : ys) {
-            uchar *ligne = masque.scanLine(y - gy);
-            for (int x : xs)
-                ligne[(x - gx) >> 3] |= uchar(1u << ((x - gx) & 7));
-        }
+        for (int y : ys)
+            for (int ly = y - gy; ly < y - gy + entier; ++ly) {
+                uchar *ligne = masque.scanLine(ly);
+                for (int x : xs)
+                    for (int lx = x - gx; lx < x - gx + entier; ++lx)
+                        ligne[lx >> 3] |= uchar(1u << (lx & 7));
+            }
         peintre.drawImage(QPoint(gx, gy), masque);
-        return;
+    } else {
+        // Dash lengths count in pen widths.
+        const double largeur = qMax(cote, 1e-3);
+        QPen stylo(couleur(g.couleur), largeur, Qt::CustomDashLine, Qt::FlatCap);
+        stylo.setDashPattern({1.0, periode / largeur - 1.0});
+        peintre.setPen(stylo);
+        for (int y : ys)
+            peintre.drawLine(QPointF(xs.first(), y + largeur / 2), QPointF(xs.last() + largeur, y + largeur / 2));
     }
-    QPen stylo(couleur(g.couleur), 1, Qt::CustomDashLine, Qt::FlatCap);
-    stylo.setDashPattern({1.0, periode - 1.0});
-    peintre.setPen(stylo);
-    for (int y : ys)
-        peintre.drawLine(QPointF(xs.first(), y + 0.5), QPointF(xs.last() + 1, y + 0.5));
+    peintre.restore();
 }
 
 QRectF rectangleCercle(const Repere &r, double cx, double cy, double rayon, double aspect)
@@ -144,6 +166,8 @@ QFont police(const Police &p)
     f.setBold(p.gras);
     f.setItalic(p.italique);
     f.setUnderline(p.souligne);
+    // The layouts measure texts with the face's own widths: no hinting to widen them on a picture.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -157,23 +181,23 @@ void dessinePage(QPainter &peintre, const Page &page, const QRectF &zone)
         if (const auto *t = std::get_if<Texte>(&e)) {
             dessineTexte(peintre, r, *t);
         } else if (const auto *l = std::get_if<Ligne>(&e)) {
-            peintre.setPen(stylo(l->couleur, l->epaisseur));
+            peintre.setPen(stylo(r, l->couleur, l->epaisseur));
             peintre.drawLine(r.p(l->x1, l->y1), r.p(l->x2, l->y2));
         } else if (const auto *p = std::get_if<Point>(&e)) {
             dessinePoint(peintre, r, *p);
         } else if (const auto *g = std::get_if<GrillePoints>(&e)) {
             dessineGrille(peintre, r, *g);
         } else if (const auto *re = std::get_if<Rectangle>(&e)) {
-            prepareFormes(peintre, re->contour, re->remplissage, re->epaisseur);
+            prepareFormes(peintre, r, re->contour, re->remplissage, re->epaisseur);
             peintre.drawRect(QRectF(r.p(re->x1, re->y1), r.p(re->x2, re->y2)).normalized());
         } else if (const auto *c = std::get_if<Cercle>(&e)) {
             peintre.setRenderHint(QPainter::Antialiasing, true);
-            prepareFormes(peintre, c->contour, c->remplissage, c->epaisseur);
+            prepareFormes(peintre, r, c->contour, c->remplissage, c->epaisseur);
             peintre.drawEllipse(rectangleCercle(r, c->cx, c->cy, c->rayon, c->aspect));
             peintre.setRenderHint(QPainter::Antialiasing, false);
         } else if (const auto *s = std::get_if<Secteur>(&e)) {
             peintre.setRenderHint(QPainter::Antialiasing, true);
-            prepareFormes(peintre, s->contour, s->remplissage, s->epaisseur);
+            prepareFormes(peintre, r, s->contour, s->remplissage, s->epaisseur);
             const QRectF cadre = rectangleCercle(r, s->cx, s->cy, s->rayon, s->aspect);
             QPainterPath chemin(cadre.center());
             chemin.arcTo(cadre, s->debut * DegresParRadian, (s->fin - s->debut) * DegresParRadian);

@@ -14,7 +14,8 @@ namespace Impression {
 
 // Draws the page into `zone`, the printable area in device pixels. Echelle units spread over the
 // zone with separate x and y factors; Twips follow the device's resolution (15 a pixel on a
-// 96 dpi screen). Texts keep their point size, pens their pixel width.
+// 96 dpi screen). Texts keep their point size; pens and dots keep their size on paper, given in
+// printer pixels of the page's resolution (device pixels for a picture of the screen).
 void dessinePage(QPainter &peintre, const Page &page, const QRectF &zone);
 // The whole device is the printable area.
 void dessinePage(QPainter &peintre, const Page &page);
