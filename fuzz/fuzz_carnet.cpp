@@ -5,6 +5,7 @@
 #include "cible.h"
 
 #include <QtEndian>
+#include <cstring>
 
 namespace {
 
@@ -32,10 +33,10 @@ void verifieRelecture(const QByteArray &lus, const QByteArray &ecrits)
         FUZZ_VERIFIE(te > 0 && tv > 0 && e + te <= ecrits.size());
         if (l + 2 <= lus.size()) {
             const qsizetype tl = tailleValeur(lus, l);
-            FUZZ_VERIFIE(tl == te && lus.mid(l, tl) == ecrits.mid(e, te));
+            FUZZ_VERIFIE(tl == te && std::memcmp(lus.constData() + l, ecrits.constData() + e, size_t(te)) == 0);
             l += tl;
         } else {
-            FUZZ_VERIFIE(vide.mid(v, tv) == ecrits.mid(e, te));
+            FUZZ_VERIFIE(tv == te && std::memcmp(vide.constData() + v, ecrits.constData() + e, size_t(te)) == 0);
         }
         e += te;
         v += tv;

@@ -4,6 +4,7 @@
 #include "classe/fichierclasse.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 quint16 mot(const QByteArray &o, qsizetype i)
 {
     return qFromLittleEndian<quint16>(o.constData() + i);
+}
+
+bool memes(const QByteArray &a, const QByteArray &b, qsizetype i, qsizetype n)
+{
+    return std::memcmp(a.constData() + i, b.constData() + i, size_t(n)) == 0;
 }
 
 // `ecrits`, the write of what `lus` read, is `lus` up to its end, byte for byte: a reader that drops
@@ -33,15 +39,15 @@ void verifieRelecture(const QByteArray &lus, const QByteArray &ecrits)
         }
         FUZZ_VERIFIE(i + taille <= ecrits.size());
         if (tag == 11) {
-            FUZZ_VERIFIE(lus.mid(i, 2) == ecrits.mid(i, 2));
+            FUZZ_VERIFIE(memes(lus, ecrits, i, 2));
             FUZZ_VERIFIE((mot(lus, i + 2) != 0) == (mot(ecrits, i + 2) != 0));
         } else {
-            FUZZ_VERIFIE(lus.mid(i, taille) == ecrits.mid(i, taille));
+            FUZZ_VERIFIE(memes(lus, ecrits, i, taille));
         }
         i += taille;
     }
     FUZZ_VERIFIE(ecrits.size() - i == 2 * (450 + FichierClasse::NombreVerrousStockes));
-    FUZZ_VERIFIE(lus.mid(i, ecrits.size() - i) == ecrits.mid(i));
+    FUZZ_VERIFIE(memes(lus, ecrits, i, ecrits.size() - i));
 }
 
 } // namespace
