@@ -2,6 +2,7 @@
 // files built by the tests' fixtures, whole, and a few damaged the ways a disk or a copy damages
 // them (cut short, a length running past the end, a stray tag, bytes added).
 #include "addressbook/carnet.h"
+#include "cible.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
 #include "shell/importliste.h"
@@ -104,6 +105,36 @@ Graines carnets()
         c.insere(e);
     }
     abimees(g, QStringLiteral("cinq"), c.encode());
+    // A full book: every place of every letter taken, every field filled as a teacher fills it.
+    Carnet plein;
+    for (int l = 0; l < NombreLettres; ++l)
+        for (int place = 0; place < PlacesParLettre; ++place) {
+            const QString n = QStringLiteral("%1%2").arg(place, 2, 10, QLatin1Char('0'));
+            EntreeCorrespondant e;
+            e[Titre] = QStringLiteral("Madame");
+            e[Nom] = QString(QChar(u'A' + l)) + QStringLiteral("UBERTIN-LEFÈVRE ") + n;
+            e[Prenom] = QStringLiteral("Marie-Hélène");
+            e[AdresseDomicile] = QStringLiteral("%1, avenue du Général-de-Gaulle, résidence Les Tilleuls, bât. C").arg(place + 1);
+            e[CodePostalDomicile] = QStringLiteral("690%1").arg(n);
+            e[DepartementDomicile] = QStringLiteral("Rhône");
+            e[PaysDomicile] = QStringLiteral("France");
+            e[Telephone1Domicile] = QStringLiteral("04 78 12 34 %1").arg(n);
+            e[Telephone2Domicile] = QStringLiteral("06 12 34 56 %1").arg(n);
+            e[EmailDomicile] = QStringLiteral("marie-helene.aubertin-lefevre%1@exemple.fr").arg(n);
+            e[AdresseBureau] = QStringLiteral("Collège Jean-Moulin, 3 rue des Écoles");
+            e[CodePostalBureau] = QStringLiteral("69100");
+            e[DepartementBureau] = QStringLiteral("Rhône");
+            e[PaysBureau] = QStringLiteral("France");
+            e[TelephoneBureau] = QStringLiteral("04 72 00 00 %1").arg(n);
+            e[FaxBureau] = QStringLiteral("04 72 00 01 %1").arg(n);
+            e[EmailBureau] = QStringLiteral("secretariat.college%1@ac-exemple.fr").arg(n);
+            e[NotesCorrespondant] = QStringLiteral("Mère de deux élèves (6e B et 4e A) ; préfère être appelée le soir après "
+                                                   "18 h ; représentante des parents au conseil de classe.");
+            e[VilleBureau] = QStringLiteral("Villeurbanne");
+            e[VilleDomicile] = QStringLiteral("Lyon 3e Arrondissement");
+            FUZZ_VERIFIE(plein.insere(e).enregistree());
+        }
+    abimees(g, QStringLiteral("plein"), plein.encode());
     // The start of a book: readers load what follows as empty.
     g[QStringLiteral("debut")] = c.encode().left(4096);
     g[QStringLiteral("vide")] = Carnet().encode().left(64);

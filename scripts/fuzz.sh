@@ -31,16 +31,20 @@ for c in "${cibles[@]}"; do
   corpus=build-fuzz/corpus/$c
   mkdir -p "$corpus" "build-fuzz/crashes/$c"
   graines=(build-fuzz/fuzz/graines/"$c")
-  [ -d "fuzz/cas/$c" ] && graines+=("fuzz/cas/$c")
+  graines+=("fuzz/cas/$c")
   if [ "$secondes" -eq 0 ]; then
     duree=(-runs=0)
   else
     duree=(-max_total_time="$secondes")
   fi
-  echo "== fuzz_$c ${duree[*]}"
-  # A class file is 32 KB, a full address book 55 KB. An input that takes 10 s or 2 GB is a fault
-  # too, and so is a single allocation of 64 MB: a reader's memory follows its file, never its bound.
-  if ! "build-fuzz/fuzz/fuzz_$c" "${duree[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
+  # A class file is 32 KB; an address book of 1,300 correspondents with every field filled, 730 KB
+  # (its empty records alone take 55 KB).
+  longueur=65536
+  [ "$c" = carnet ] && longueur=1048576
+  echo "== fuzz_$c ${duree[*]} -max_len=$longueur"
+  # An input that takes 10 s or 2 GB is a fault too, and so is a single allocation of 64 MB: a
+  # reader's memory follows its file, never its bound.
+  if ! "build-fuzz/fuzz/fuzz_$c" "${duree[@]}" -max_len=$longueur -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
        -print_final_stats=1 -artifact_prefix="build-fuzz/crashes/$c/" "$corpus" "${graines[@]}"; then
     echecs+=("$c")
   fi

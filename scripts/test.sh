@@ -18,8 +18,8 @@ suite build
 
 echo "== sanitizer build (clang, -fsanitize=address,undefined)"
 ./scripts/build-sanitizers.sh
-# Leak reports are off: Qt, fontconfig and the browser engine keep caches to the end of the
-# process, and those reports would hide the errors that matter.
-export ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1
+# A leak fails its test; what the browser engine, fontconfig and udev keep to the end of the
+# process is not counted (tests/lsan.supp, set for each test by tests/CMakeLists.txt).
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 suite build-asan
