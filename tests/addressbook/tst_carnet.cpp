@@ -292,11 +292,9 @@ void TestCarnet::cheminQuiNEstPasUnFichier()
     std::thread delivrance([&] {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!fini && std::chrono::steady_clock::now() < limite) {
-            const int fd = ::open(chemin.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
+            const int fd = ::open(chemin.constData(), O_WRONLY | O_NONBLOCK); // succeeds while a reader waits
+            if (fd >= 0)
                 ::close(fd);
-                return;
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
