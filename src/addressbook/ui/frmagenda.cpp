@@ -74,6 +74,8 @@ void souligne(QLabel *l, bool oui)
     l->setFont(f);
 }
 
+// Until the about box is there, the book's "A propos" names the program and its version.
+
 // Centred on its owner, but whole on the owner's screen, title bar first: the frame the window
 // system puts around the owner stands for the one it will put around the book.
 QPoint placeSurEcran(const QWidget *proprietaire, QSize taille)
@@ -184,7 +186,6 @@ bool frmAgenda::charge()
     CliqueOnglet(0);
     AfficheListeCorrespondants();
     resize(Affichage::pixels(8880), Affichage::pixels(6300) + menuBar()->sizeHint().height());
-
     return true;
 }
 
@@ -635,8 +636,8 @@ void frmAgenda::regleDeTaille()
         }
     }
     // A scroll bar too short to place keeps its height; it never covers the letter tabs, even where
-    // the window has no frame to widen it.
-    // Under a tall title bar or menu bar, its foot stays inside the client area.
+    // the window has no frame to widen it, and under a tall title bar or menu bar its foot stays
+    // inside the client area.
     const int hauteur = std::min(exterieure().height() - 1290, client() - 480);
     if (m_defilement && hauteur > 0)
         m_defilement->setGeometry(Affichage::pixels(std::max(exterieure().width() - 350, 8655)), Affichage::pixels(480),
