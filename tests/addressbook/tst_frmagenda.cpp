@@ -827,9 +827,13 @@ void TestFrmAgenda::quitterLeProgrammeEnregistre()
 void TestFrmAgenda::fermetureLibereTout()
 {
     prepareCarnet({entree("MARTIN", "Paul"), entree("MOREL", "Jo")});
-    auto cycle = [this] {
-        frmAgenda *agenda = ouvre();
+    mdifrmQuabrelis3 principale; // the owner, as in the program
+    principale.finProgramme = [] {};
+    auto cycle = [&] {
+        principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+        QPointer<frmAgenda> agenda = frmAgenda::Ouvert();
         QVERIFY(agenda);
+        QVERIFY(QTest::qWaitForWindowExposed(agenda));
         agenda->CliqueOnglet(12);
         QTest::mouseClick(agenda->pctUnCorrespondant(1), Qt::LeftButton, {}, QPoint(200, 10));
         menuBande(agenda, 0, "Modifier");
@@ -838,7 +842,7 @@ void TestFrmAgenda::fermetureLibereTout()
         menuBande(agenda, 0, "Afficher la liste");
         CarnetModifie = true;
         agenda->action("mnuQuitter")->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!agenda); // deleted, not merely hidden under its owner
         QVERIFY(!frmAgenda::Ouvert());
     };
     cycle(); // what a first opening fills once: the postcode directory, the fonts, the save's streams
