@@ -938,19 +938,38 @@ void TestFrmAgenda::placeSurLEcran()
                             .arg(agenda->frameGeometry().width()).arg(agenda->frameGeometry().height())));
 }
 
-// Whatever the height of the title bar and menu bar, the tall window shows the band of Z.
+// Whatever the height of the title bar and menu bar, the window shows the band of Z.
 void TestFrmAgenda::ongletZVisible()
 {
+    auto basDeZ = [](frmAgenda *agenda) {
+        const int y = agenda->pctAlphabet(25)->mapTo(agenda->centralWidget(), QPoint(0, Affichage::pixels(200))).y();
+        return QStringLiteral("%1 / %2").arg(y).arg(agenda->centralWidget()->height());
+    };
+    auto zVisible = [](frmAgenda *agenda) {
+        return agenda->pctAlphabet(25)->mapTo(agenda->centralWidget(), QPoint(0, Affichage::pixels(200))).y()
+               <= agenda->centralWidget()->height();
+    };
+    // At its opening size, under a thin menu bar and no frame: the window is not left at the
+    // height where the tall size does not start.
+    const QFont police = QApplication::font("QMenuBar");
+    QFont petite = police;
+    petite.setPixelSize(8);
+    QApplication::setFont(petite, "QMenuBar");
     frmAgenda *agenda = ouvre();
-    agenda->menuBar()->setFixedHeight(80); // a thick window frame's worth
+    QApplication::setFont(police, "QMenuBar");
+    QVERIFY2(zVisible(agenda), qPrintable(basDeZ(agenda)));
+    agenda->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Under a thick frame's worth of menu bar, the tall window grows.
+    agenda = ouvre();
+    agenda->menuBar()->setFixedHeight(80);
     QTRY_COMPARE(agenda->menuBar()->height(), 80);
     agenda->resize(agenda->width(), agenda->height() + 10);
     QTRY_VERIFY(agenda->centralWidget()->height() + 80 >= agenda->height() - 1);
-    QWidget *client = agenda->centralWidget();
-    const int basZ = agenda->pctAlphabet(25)->mapTo(client, QPoint(0, Affichage::pixels(200))).y();
-    QVERIFY2(basZ <= client->height(), qPrintable(QStringLiteral("%1 > %2").arg(basZ).arg(client->height())));
+    QVERIFY2(zVisible(agenda), qPrintable(basDeZ(agenda)));
     // The scroll bar's foot stays inside the window.
-    QVERIFY(agenda->VScroll1()->geometry().bottom() < client->height());
+    QVERIFY(agenda->VScroll1()->geometry().bottom() < agenda->centralWidget()->height());
 }
 
 void TestFrmAgenda::changementsDuDialogueDemandes_data()

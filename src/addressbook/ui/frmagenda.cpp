@@ -185,7 +185,9 @@ bool frmAgenda::charge()
     m_chargee = true;
     CliqueOnglet(0);
     AfficheListeCorrespondants();
-    resize(Affichage::pixels(8880), Affichage::pixels(6300) + menuBar()->sizeHint().height());
+    // Opened at the client height of its tall size, whatever the frame: a client area of 6300 under
+    // a thin frame left the window below that size, and the tab of Z out of sight.
+    resize(Affichage::pixels(8880), Affichage::pixels(HauteurClienteHaute) + menuBar()->sizeHint().height());
     return true;
 }
 
