@@ -974,21 +974,23 @@ void TestFrmAgenda::ongletZVisible()
 
 void TestFrmAgenda::changementsDuDialogueDemandes_data()
 {
-    QTest::addColumn<bool>("quitte");  // the program quits, or the window alone closes
+    QTest::addColumn<int>("quitte");  // 0: the window alone closes; 1: "Quitter"; 2: the main window's close box
     QTest::addColumn<int>("reponse");
     QTest::addColumn<bool>("ferme");   // the window and the dialog went
     QTest::addColumn<QString>("prenom"); // MARTIN's first name in the file afterwards
-    QTest::newRow("fenêtre, oui") << false << int(Dialogues::Oui) << true << "Pierre";
-    QTest::newRow("fenêtre, non") << false << int(Dialogues::Non) << true << "Paul";
-    QTest::newRow("fenêtre, annuler") << false << int(Dialogues::Annuler) << false << "Paul";
-    QTest::newRow("programme, oui") << true << int(Dialogues::Oui) << true << "Pierre";
-    QTest::newRow("programme, non") << true << int(Dialogues::Non) << true << "Paul";
-    QTest::newRow("programme, annuler") << true << int(Dialogues::Annuler) << false << "Paul";
+    QTest::newRow("fenêtre, oui") << 0 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("fenêtre, non") << 0 << int(Dialogues::Non) << true << "Paul";
+    QTest::newRow("fenêtre, annuler") << 0 << int(Dialogues::Annuler) << false << "Paul";
+    QTest::newRow("programme, oui") << 1 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("programme, non") << 1 << int(Dialogues::Non) << true << "Paul";
+    QTest::newRow("programme, annuler") << 1 << int(Dialogues::Annuler) << false << "Paul";
+    QTest::newRow("fenêtre principale, oui") << 2 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("fenêtre principale, annuler") << 2 << int(Dialogues::Annuler) << false << "Paul";
 }
 
 void TestFrmAgenda::changementsDuDialogueDemandes()
 {
-    QFETCH(bool, quitte);
+    QFETCH(int, quitte);
     QFETCH(int, reponse);
     QFETCH(bool, ferme);
     QFETCH(QString, prenom);
@@ -1006,14 +1008,16 @@ void TestFrmAgenda::changementsDuDialogueDemandes()
     CarnetModifie = true; // the book is written whenever the window goes
     m_script.repond(reponse);
     capture->fixeTexte(1, QStringLiteral("Pierre"));
-    if (quitte)
+    if (quitte == 1)
         principale.quitteProgramme();
+    else if (quitte == 2)
+        QCOMPARE(principale.close(), ferme);
     else
         agenda->close();
     QCOMPARE(m_script.textes(), QStringList{"Les changements de ce correspondant ne sont pas enregistrés. "
                                             "Voulez-vous les enregistrer dans le carnet d'adresses ?"});
     QCOMPARE(m_script.appels().constFirst().boutons, int(Dialogues::OuiNonAnnuler));
-    QCOMPARE(fins, quitte && ferme ? 1 : 0);
+    QCOMPARE(fins, quitte == 1 && ferme ? 1 : 0);
     QCOMPARE(frmAgenda::Ouvert() == nullptr, ferme);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(capture.isNull(), ferme);
