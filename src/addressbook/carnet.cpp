@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace modAgenda {
 
@@ -30,6 +33,19 @@ ResultatEntree lettreComplete(int lettre)
                                "supprimez-en un avant d'en ajouter un autre.")
                     .arg(QChar(u'A' + lettre));
     return r;
+}
+
+// No box of the entry dialog writes a control character but the line breaks of the notes (and
+// the tab a paste may bring): a NUL or another control byte is a length gone wrong, whose text
+// swallowed the values after it.
+bool texteLisible(const ValeurStockee &v)
+{
+    if (v.type() != ValeurStockee::Type::Texte)
+        return true;
+    const QString t = v.enTexte();
+    return std::none_of(t.begin(), t.end(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
 }
 
 } // namespace
@@ -79,7 +95,8 @@ std::optional<Carnet> Carnet::decode(const QByteArray &octets)
                 return carnet; // the file ends here: the rest is empty
             // The book holds empty values and texts only; anything else is damage, and a damaged
             // value has no length: nothing after it can be told.
-            if (!lecteur.lire(v) || (v.type() != ValeurStockee::Type::Vide && v.type() != ValeurStockee::Type::Texte))
+            if (!lecteur.lire(v) || (v.type() != ValeurStockee::Type::Vide && v.type() != ValeurStockee::Type::Texte)
+                || !texteLisible(v))
                 return std::nullopt;
         }
     return carnet;
@@ -202,6 +219,14 @@ bool ChargeCorrespondants(QString *erreur)
     if (s_enregistrementEchoue)
         return true;
     QFile f(FichierCorrespondants());
+    const QFileInfo info(f.fileName());
+    if (info.exists() && !info.isFile()) {
+        // Opening a named pipe waits for a writer that never comes: only a plain file is read.
+        if (erreur)
+            *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : ce n'est pas un fichier")
+                          .arg(QDir::toNativeSeparators(f.fileName()));
+        return false;
+    }
     if (!f.exists()) {
         Correspondants = Carnet();
         if (f.open(QIODevice::WriteOnly))
@@ -243,6 +268,11 @@ bool EnregistreCorrespondants(const std::function<void(int)> &progression, QStri
         *erreur = QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans %1 : %2")
                       .arg(QDir::toNativeSeparators(FichierCorrespondants()), raison);
     return false;
+}
+
+bool CarnetNonEnregistre()
+{
+    return s_enregistrementEchoue;
 }
 
 void ReinitialiseCarnet()

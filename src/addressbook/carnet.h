@@ -77,7 +77,8 @@ public:
     QByteArray encode(const std::function<void(int)> &progression = {}) const;
     // What lies past the end of the bytes loads empty, and bytes after the last record are
     // ignored; a value that cannot be read (a tag other than empty or text, a text running past
-    // the end) makes the whole book unreadable, so that nothing is half-loaded.
+    // the end, a text holding a control character other than tab, CR or LF) makes the whole book
+    // unreadable, so that nothing is half-loaded.
     static std::optional<Carnet> decode(const QByteArray &octets);
 
     // Sorted by surname then first name; equal keys keep the order of their commits.
@@ -112,6 +113,8 @@ bool ChargeCorrespondants(QString *erreur = nullptr);
 // Writes the book when CarnetModifie is set, through a temporary file renamed over the old one.
 // On failure the file and the book stay as they were, CarnetModifie stays set, and `erreur` says why.
 bool EnregistreCorrespondants(const std::function<void(int)> &progression = {}, QString *erreur = nullptr);
+// The last save failed: the book in memory is newer than its file.
+bool CarnetNonEnregistre();
 // A run's state back to its start: empty book, flag down (tests, and a fresh start).
 void ReinitialiseCarnet();
 

@@ -1,6 +1,8 @@
 #include "addressbook/pageagenda.h"
 #include "addressbook/villes.h"
 
+#include <algorithm>
+
 namespace modAgenda {
 
 qint16 LettreCourante = 0;
@@ -114,12 +116,12 @@ Traces DessinListe(const Carnet &carnet, int h, int *hauteur)
     return t;
 }
 
-QSize TailleAdmise(QSize taille)
+QSize TailleAdmise(QSize taille, int decor)
 {
     if (taille.width() > 9030)
         taille.setWidth(9030);
     if (taille.height() > 6590)
-        taille.setHeight(7290);
+        taille.setHeight(std::max(7290, decor + HauteurClienteHaute));
     return taille;
 }
 

@@ -58,6 +58,9 @@ inline constexpr int XTelephoneListe = 6500;
 Traces DessinListe(const Carnet &carnet, int hauteurLigne, int *hauteur = nullptr);
 
 // The outer size the window keeps (twips): at most 9030 wide, and 7290 high once above 6590.
-QSize TailleAdmise(QSize taille);
+// `decor` is the height of the frame, title bar and menu bar: where they take more than 675, the
+// tall window grows by the difference, so that its client area still shows the tab of Z.
+inline constexpr int HauteurClienteHaute = 7290 - 675;
+QSize TailleAdmise(QSize taille, int decor = 0);
 
 } // namespace modAgenda

@@ -1,12 +1,21 @@
 #include "addressbook/carnet.h"
 #include "addressbook/saisie.h"
 #include "classe/modquabrelis3.h"
+#include "common/cp1252.h"
 #include "../support/fichiers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace modAgenda;
 
@@ -69,6 +78,7 @@ private slots:
     void fichierCourtOuAbime_data();
     void fichierCourtOuAbime();
     void fichierAbsentCreeVide();
+    void cheminQuiNEstPasUnFichier();
     void enregistrementSelonDrapeau();
     void copiesDuProfesseurGardees();
     void echecEnregistrementGardeLeCarnet();
@@ -141,6 +151,11 @@ void TestCarnet::allerRetourOctetPourOctet()
     c[Enregistrement(12, 1)][ChampLibre] = ValeurStockee::texte(QStringLiteral("libre"));
     c[1300][Nom] = ValeurStockee::texte(QStringLiteral("HORS"));
     c[1300][ChampLibre] = ValeurStockee::texte(QStringLiteral("gardé"));
+    // Every character a box can hold, and the tab a paste may bring.
+    QByteArray imprimables;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        imprimables += char(b);
+    c[Enregistrement(25, 0)][Nom] = ValeurStockee::texte(QStringLiteral("ZOLA\t") + Cp1252::decode(imprimables.constData(), imprimables.size()));
     c.supprime(3, 0);
     const QByteArray o = c.encode();
     const Carnet relu = Carnet::decode(o).value();
@@ -192,6 +207,20 @@ void TestCarnet::fichierCourtOuAbime_data()
     QByteArray longueur = o.left(tailleFiche);
     longueur += QByteArray::fromHex("0800FF7F") + "court";
     QTest::newRow("texte plus long que le fichier") << longueur << -1;
+    QByteArray controle = o;
+    controle[6] = char(0x01); // "r0f0" becomes "r\x01f0"
+    QTest::newRow("octet de contrôle dans un texte") << controle << -1;
+
+    // A surname's length 4 read as 260 swallows the values after it, NULs of their tags included.
+    Carnet trois;
+    EntreeCorrespondant adam = entree(QStringLiteral("ADAM"), QStringLiteral("Léa"));
+    adam[AdresseDomicile] = QStringLiteral("3 rue Haute");
+    for (const EntreeCorrespondant &e : {adam, entree("DUPONT", "Jean"), entree("MARTIN", "Paul")})
+        trois.insere(e);
+    QByteArray grandie = trois.encode();
+    QCOMPARE(grandie.mid(4, 8), QByteArray::fromHex("08000400") + "ADAM");
+    grandie[7] = 1;
+    QTest::newRow("longueur d'un nom grandie") << grandie << -1;
 }
 
 void TestCarnet::fichierCourtOuAbime()
@@ -272,6 +301,43 @@ void TestCarnet::copiesDuProfesseurGardees()
     QStringList trouves = dossier.entryList(QDir::Files | QDir::Hidden);
     trouves.sort();
     QCOMPARE(trouves, attendus);
+}
+
+// A named pipe blocks whoever opens it for reading until a writer comes: it must not be opened.
+void TestCarnet::cheminQuiNEstPasUnFichier()
+{
+    QVERIFY(CreeDossierCorrespondants());
+    const QByteArray chemin = QFile::encodeName(FichierCorrespondants());
+    QCOMPARE(::mkfifo(chemin.constData(), 0600), 0);
+    // Should the load open the pipe, a writer comes and goes to free it, so that the test fails
+    // instead of hanging.
+    std::atomic<bool> fini = false;
+    std::thread delivrance([&] {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!fini && std::chrono::steady_clock::now() < limite) {
+            const int fd = ::open(chemin.constData(), O_WRONLY | O_NONBLOCK); // succeeds while a reader waits
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    Correspondants = carnetAvec({"MARTIN|Paul"});
+    const Carnet avant = Correspondants;
+    QString erreur;
+    const bool lu = ChargeCorrespondants(&erreur);
+    fini = true;
+    delivrance.join();
+    QVERIFY(!lu);
+    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : ce n'est pas un fichier")
+                         .arg(QDir::toNativeSeparators(FichierCorrespondants())));
+    QVERIFY(Correspondants == avant);
+    QVERIFY(QFileInfo(FichierCorrespondants()).exists() && !QFileInfo(FichierCorrespondants()).isFile());
+
+    // A folder at the book's place is refused the same way.
+    QVERIFY(QFile::remove(FichierCorrespondants()));
+    QVERIFY(QDir().mkpath(FichierCorrespondants()));
+    QVERIFY(!ChargeCorrespondants(&erreur));
+    QVERIFY(erreur.endsWith(QStringLiteral("ne peut pas être ouvert : ce n'est pas un fichier")));
 }
 
 void TestCarnet::enregistrementSelonDrapeau()

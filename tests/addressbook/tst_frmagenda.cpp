@@ -19,17 +19,75 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMutex>
+#include <QSet>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 
 using namespace modAgenda;
 
+// Qt's hooks for tools that follow objects: each QObject made or destroyed is told there.
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
 namespace {
+
+// The objects alive, from the moment it exists to its end.
+class ObjetsVivants
+{
+public:
+    ObjetsVivants()
+    {
+        s_suivi = this;
+        qtHookData[AjoutObjet] = reinterpret_cast<quintptr>(&ajoute);
+        qtHookData[RetraitObjet] = reinterpret_cast<quintptr>(&retire);
+    }
+    ~ObjetsVivants()
+    {
+        qtHookData[AjoutObjet] = qtHookData[RetraitObjet] = 0;
+        s_suivi = nullptr;
+    }
+    QSet<QObject *> objets() const
+    {
+        QMutexLocker verrou(&m_verrou);
+        return m_objets;
+    }
+    // The classes of the objects alive that `avant` did not hold.
+    QStringList nouveaux(const QSet<QObject *> &avant) const
+    {
+        QStringList classes;
+        for (QObject *o : objets())
+            // Qt's gesture manager deletes the gestures of a gone widget at its next gesture event.
+            if (!avant.contains(o) && !o->inherits("QGesture"))
+                classes << QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName();
+        classes.sort();
+        return classes;
+    }
+
+private:
+    enum { AjoutObjet = 3, RetraitObjet = 4 };
+    static void ajoute(QObject *o)
+    {
+        QMutexLocker verrou(&s_suivi->m_verrou);
+        s_suivi->m_objets.insert(o);
+    }
+    static void retire(QObject *o)
+    {
+        QMutexLocker verrou(&s_suivi->m_verrou);
+        s_suivi->m_objets.remove(o);
+    }
+    static inline ObjetsVivants *s_suivi = nullptr;
+    mutable QMutex m_verrou;
+    QSet<QObject *> m_objets;
+};
 
 // The texts drawn on a picture, in order, the empty ones left out.
 QStringList textes(const ImageAgenda *image)
@@ -116,8 +174,19 @@ private slots:
     void entreeRefuseeResteOuverte();
     void listeReconstruiteEtComplete();
     void nouveauRameneLeDialogue();
+    void carnetIllisible_data();
     void carnetIllisible();
     void quitterLeProgrammeEnregistre();
+    void fermetureLibereTout();
+    void molettesEtTouchesDefilent();
+    void placeSurLEcran();
+    void ongletZVisible();
+    void changementsDuDialogueDemandes_data();
+    void changementsDuDialogueDemandes();
+    void carnetNonEnregistreAuDepart();
+    void titreEffacable();
+    void bandesRedessineesSansSurcharge();
+    void progressionPeinte();
 
     void captures();
 
@@ -147,6 +216,9 @@ void TestFrmAgenda::init()
 
 void TestFrmAgenda::cleanup()
 {
+    if (frmAgenda::Ouvert() && frmAgenda::Ouvert()->capture())
+        frmAgenda::Ouvert()->capture()->close();
+    ReinitialiseCarnet(); // no failed save left to ask about
     frmAgenda::FermeSiOuvert();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!frmAgenda::Ouvert());
@@ -604,10 +676,11 @@ void TestFrmAgenda::modifierResteLieALaFiche()
     QCOMPARE(Correspondants[Enregistrement(1, 0)][Nom].enTexte(), QStringLiteral("BRUN"));
     QCOMPARE(LettreCourante, qint16(12));
 
-    // An open change goes with the window, unstored.
+    // An open change goes with the window, unstored, when the user says so.
     menuBande(agenda, 0, "Modifier");
     QPointer<frmCapture> ouvert = agenda->capture();
     ouvert->fixeTexte(0, QStringLiteral("ZORRO"));
+    m_script.repond(Dialogues::Non);
     agenda->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ouvert);
@@ -698,11 +771,25 @@ void TestFrmAgenda::nouveauRameneLeDialogue()
     QCOMPARE(capture->cmdCaptureOK()->text(), QStringLiteral("Modifier"));
 }
 
+void TestFrmAgenda::carnetIllisible_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<char>("octet");
+    QTest::newRow("étiquette") << 0 << char(0xFF);
+    // Record 0's surname length, 4, becomes 260: still inside the file, it swallows what follows.
+    QTest::newRow("longueur d'un nom") << 7 << char(1);
+}
+
 void TestFrmAgenda::carnetIllisible()
 {
-    prepareCarnet({entree("DUPONT", "Hélène"), entree("MARTIN", "Paul"), entree("ZOLA", "Émile")});
+    QFETCH(int, position);
+    QFETCH(char, octet);
+    EntreeCorrespondant adam = entree("ADAM", "Léa");
+    adam[AdresseDomicile] = QStringLiteral("3 rue Haute");
+    prepareCarnet({adam, entree("DUPONT", "Hélène"), entree("MARTIN", "Paul")});
     QByteArray octets = lireFichier(FichierCorrespondants());
-    octets[0] = char(0xFF);
+    QCOMPARE(octets.mid(4, 8), QByteArray::fromHex("08000400") + "ADAM");
+    octets[position] = octet;
     QVERIFY(ecrireFichier(FichierCorrespondants(), octets));
     CarnetModifie = true; // a book changed earlier in the run
 
@@ -734,6 +821,333 @@ void TestFrmAgenda::quitterLeProgrammeEnregistre()
     QVERIFY(!frmAgenda::Ouvert());
     QCOMPARE(lireFichier(FichierCorrespondants()), Correspondants.encode());
     QCOMPARE(Correspondants[Enregistrement(12, 0)][Nom].enTexte(), QStringLiteral("MARTIN"));
+}
+
+// Each closing gives back every object its opening made: the window, its pictures, menus and dialogs.
+void TestFrmAgenda::fermetureLibereTout()
+{
+    prepareCarnet({entree("MARTIN", "Paul"), entree("MOREL", "Jo")});
+    mdifrmQuabrelis3 principale; // the owner, as in the program
+    principale.finProgramme = [] {};
+    auto cycle = [&] {
+        principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+        QPointer<frmAgenda> agenda = frmAgenda::Ouvert();
+        QVERIFY(agenda);
+        QVERIFY(QTest::qWaitForWindowExposed(agenda));
+        agenda->CliqueOnglet(12);
+        QTest::mouseClick(agenda->pctUnCorrespondant(1), Qt::LeftButton, {}, QPoint(200, 10));
+        menuBande(agenda, 0, "Modifier");
+        QVERIFY(agenda->capture());
+        QTest::mouseClick(agenda->capture()->cmdCaptureAnnuler(), Qt::LeftButton);
+        menuBande(agenda, 0, "Afficher la liste");
+        CarnetModifie = true;
+        agenda->action("mnuQuitter")->trigger();
+        QTRY_VERIFY(!agenda); // deleted, not merely hidden under its owner
+        QVERIFY(!frmAgenda::Ouvert());
+    };
+    cycle(); // what a first opening fills once: the postcode directory, the fonts, the save's streams
+    cycle();
+    ObjetsVivants suivi;
+    const QSet<QObject *> avant = suivi.objets();
+    for (int i = 0; i < 3; ++i)
+        cycle();
+    QCOMPARE(suivi.nouveaux(avant), QStringList());
+}
+
+namespace {
+
+// One notch of the wheel, down (or up), over `w`, through the application as the window system sends it.
+void molette(QWidget *w, bool bas = true)
+{
+    const QPoint p(w->width() / 2, std::min(w->height() / 2, 10));
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, bas ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&e); // only the window system's wheel events go up to the parents
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+void TestFrmAgenda::molettesEtTouchesDefilent()
+{
+    Carnet plein;
+    for (int r = 0; r < NombreFiches; ++r)
+        plein[r][Nom] = ValeurStockee::texte(QStringLiteral("%1%2").arg(QChar(u'A' + std::min(r / 50, 25))).arg(r));
+    QVERIFY(CreeDossierCorrespondants());
+    QVERIFY(ecrireFichier(FichierCorrespondants(), plein.encode()));
+    frmAgenda *agenda = ouvre();
+    active(agenda);
+    QScrollBar *defilement = agenda->VScroll1();
+    const int cran = QApplication::wheelScrollLines() * 465;
+
+    // Over a strip and over its label, the wheel moves the page.
+    molette(agenda->pctUnCorrespondant(5));
+    QCOMPARE(defilement->value(), cran);
+    QCOMPARE(agenda->pctMesCorrespondants()->y(), Affichage::pixels(500 - cran));
+    molette(agenda->lblDomicileBureau(6), false);
+    QCOMPARE(defilement->value(), 0);
+    // The keys: a page is eight strips, an arrow one.
+    QTest::keyClick(agenda, Qt::Key_PageDown);
+    QCOMPARE(defilement->value(), 3720);
+    QTest::keyClick(agenda, Qt::Key_Down);
+    QCOMPARE(defilement->value(), 3720 + 465);
+    QTest::keyClick(agenda, Qt::Key_Up);
+    QTest::keyClick(agenda, Qt::Key_PageUp);
+    QCOMPARE(defilement->value(), 0);
+    QTest::keyClick(agenda, Qt::Key_End);
+    QCOMPARE(defilement->value(), 17295);
+    QCOMPARE(agenda->pctMesCorrespondants()->y(), Affichage::pixels(500 - 17295));
+
+    // The full list shown at the foot of the strips: the wheel and End go on to its last line.
+    menuBande(agenda, 0, "Afficher la liste");
+    QVERIFY(agenda->pctListe()->isVisible());
+    molette(agenda->pctListe());
+    QCOMPARE(defilement->value(), 17295 + cran);
+    QTest::keyClick(agenda, Qt::Key_End);
+    const QPoint basVisible = agenda->pctListe()->mapFrom(agenda->centralWidget(), QPoint(0, agenda->centralWidget()->height()));
+    QVERIFY(basVisible.y() >= Affichage::pixels(agenda->pctListe()->traces().constLast().de.y()));
+    QTest::keyClick(agenda, Qt::Key_Home);
+    QCOMPARE(defilement->value(), 0);
+    QCOMPARE(agenda->pctMesCorrespondants()->y(), Affichage::pixels(500));
+}
+
+// Opened from a small main window at the top of the screen, the book stays whole on the screen.
+void TestFrmAgenda::placeSurLEcran()
+{
+    mdifrmQuabrelis3 principale;
+    principale.finProgramme = [] {};
+    principale.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principale));
+    const QRect ecran = principale.screen()->availableGeometry();
+    principale.setGeometry(ecran.left() + 20, ecran.top(), 300, 120);
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    frmAgenda *agenda = frmAgenda::Ouvert();
+    QVERIFY(agenda);
+    QVERIFY(QTest::qWaitForWindowExposed(agenda));
+    QVERIFY2(ecran.contains(agenda->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(agenda->frameGeometry().x()).arg(agenda->frameGeometry().y())
+                            .arg(agenda->frameGeometry().width()).arg(agenda->frameGeometry().height())));
+    agenda->close();
+    // At the foot of the screen as well.
+    principale.move(ecran.right() - 300, ecran.bottom() - 100);
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    agenda = frmAgenda::Ouvert();
+    QVERIFY(QTest::qWaitForWindowExposed(agenda));
+    QVERIFY2(ecran.contains(agenda->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(agenda->frameGeometry().x()).arg(agenda->frameGeometry().y())
+                            .arg(agenda->frameGeometry().width()).arg(agenda->frameGeometry().height())));
+}
+
+// Whatever the height of the title bar and menu bar, the window shows the band of Z.
+void TestFrmAgenda::ongletZVisible()
+{
+    auto basDeZ = [](frmAgenda *agenda) {
+        const int y = agenda->pctAlphabet(25)->mapTo(agenda->centralWidget(), QPoint(0, Affichage::pixels(200))).y();
+        return QStringLiteral("%1 / %2").arg(y).arg(agenda->centralWidget()->height());
+    };
+    auto zVisible = [](frmAgenda *agenda) {
+        return agenda->pctAlphabet(25)->mapTo(agenda->centralWidget(), QPoint(0, Affichage::pixels(200))).y()
+               <= agenda->centralWidget()->height();
+    };
+    // At its opening size, under a thin menu bar and no frame: the window is not left at the
+    // height where the tall size does not start.
+    const QFont police = QApplication::font("QMenuBar");
+    QFont petite = police;
+    petite.setPixelSize(8);
+    QApplication::setFont(petite, "QMenuBar");
+    frmAgenda *agenda = ouvre();
+    QApplication::setFont(police, "QMenuBar");
+    QVERIFY2(zVisible(agenda), qPrintable(basDeZ(agenda)));
+    agenda->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Under a thick frame's worth of menu bar, the tall window grows.
+    agenda = ouvre();
+    agenda->menuBar()->setFixedHeight(80);
+    QTRY_COMPARE(agenda->menuBar()->height(), 80);
+    agenda->resize(agenda->width(), agenda->height() + 10);
+    QTRY_VERIFY(agenda->centralWidget()->height() + 80 >= agenda->height() - 1);
+    QVERIFY2(zVisible(agenda), qPrintable(basDeZ(agenda)));
+    // The scroll bar's foot stays inside the window.
+    QVERIFY(agenda->VScroll1()->geometry().bottom() < agenda->centralWidget()->height());
+}
+
+void TestFrmAgenda::changementsDuDialogueDemandes_data()
+{
+    QTest::addColumn<int>("quitte");  // 0: the window alone closes; 1: "Quitter"; 2: the main window's close box
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("ferme");   // the window and the dialog went
+    QTest::addColumn<QString>("prenom"); // MARTIN's first name in the file afterwards
+    QTest::newRow("fenêtre, oui") << 0 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("fenêtre, non") << 0 << int(Dialogues::Non) << true << "Paul";
+    QTest::newRow("fenêtre, annuler") << 0 << int(Dialogues::Annuler) << false << "Paul";
+    QTest::newRow("programme, oui") << 1 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("programme, non") << 1 << int(Dialogues::Non) << true << "Paul";
+    QTest::newRow("programme, annuler") << 1 << int(Dialogues::Annuler) << false << "Paul";
+    QTest::newRow("fenêtre principale, oui") << 2 << int(Dialogues::Oui) << true << "Pierre";
+    QTest::newRow("fenêtre principale, annuler") << 2 << int(Dialogues::Annuler) << false << "Paul";
+}
+
+void TestFrmAgenda::changementsDuDialogueDemandes()
+{
+    QFETCH(int, quitte);
+    QFETCH(int, reponse);
+    QFETCH(bool, ferme);
+    QFETCH(QString, prenom);
+    prepareCarnet({entree("MARTIN", "Paul")});
+    mdifrmQuabrelis3 principale;
+    int fins = 0;
+    principale.finProgramme = [&] { ++fins; };
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    frmAgenda *agenda = frmAgenda::Ouvert();
+    QVERIFY(agenda);
+    agenda->CliqueOnglet(12);
+    menuBande(agenda, 0, "Modifier");
+    QPointer<frmCapture> capture = agenda->capture();
+    QVERIFY(capture);
+    CarnetModifie = true; // the book is written whenever the window goes
+    m_script.repond(reponse);
+    capture->fixeTexte(1, QStringLiteral("Pierre"));
+    if (quitte == 1)
+        principale.quitteProgramme();
+    else if (quitte == 2)
+        QCOMPARE(principale.close(), ferme);
+    else
+        agenda->close();
+    QCOMPARE(m_script.textes(), QStringList{"Les changements de ce correspondant ne sont pas enregistrés. "
+                                            "Voulez-vous les enregistrer dans le carnet d'adresses ?"});
+    QCOMPARE(m_script.appels().constFirst().boutons, int(Dialogues::OuiNonAnnuler));
+    QCOMPARE(fins, quitte == 1 && ferme ? 1 : 0);
+    QCOMPARE(frmAgenda::Ouvert() == nullptr, ferme);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(capture.isNull(), ferme);
+    if (ferme) {
+        Carnet relu = Carnet::decode(lireFichier(FichierCorrespondants())).value();
+        QCOMPARE(relu[Enregistrement(12, 0)][Prenom].enTexte(), prenom);
+    } else {
+        QCOMPARE(capture->texte(1), QStringLiteral("Pierre")); // nothing typed is lost
+        QCOMPARE(Carnet::decode(lireFichier(FichierCorrespondants())).value()[Enregistrement(12, 0)][Prenom].enTexte(),
+                 QStringLiteral("Paul"));
+    }
+    // Untouched, the dialog goes without a question.
+    if (!ferme) {
+        capture->fixeTexte(1, QStringLiteral("Paul"));
+        m_script.efface();
+        agenda->close();
+        QVERIFY(m_script.textes().isEmpty());
+        QVERIFY(!frmAgenda::Ouvert());
+    }
+}
+
+// A save that failed at the window's close: quitting asks, and can try again.
+void TestFrmAgenda::carnetNonEnregistreAuDepart()
+{
+    mdifrmQuabrelis3 principale;
+    int fins = 0;
+    principale.finProgramme = [&] { ++fins; };
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    frmAgenda *agenda = frmAgenda::Ouvert();
+    frmCapture *capture = nouveau(agenda);
+    capture->fixeTexte(0, QStringLiteral("MARTIN"));
+    QTest::mouseClick(capture->cmdCaptureOK(), Qt::LeftButton);
+    CarnetModifie = true;
+    QVERIFY(QFile::remove(FichierCorrespondants()));
+    QVERIFY(QDir().mkpath(FichierCorrespondants())); // a folder where the file goes: the save fails
+    agenda->close();
+    QCOMPARE(m_script.textes().size(), 1);
+    QVERIFY(m_script.textes().constFirst().startsWith(QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré")));
+    const QString question = QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré : si vous quittez, ses "
+                                            "changements seront perdus. Voulez-vous essayer de l'enregistrer de nouveau ?");
+    // "Annuler" keeps the program; "Oui" tries again, which fails while the folder is there.
+    m_script.efface();
+    m_script.repond(Dialogues::Annuler);
+    principale.quitteProgramme();
+    QCOMPARE(m_script.textes(), QStringList{question});
+    m_script.repond(Dialogues::Oui);
+    principale.quitteProgramme();
+    QCOMPARE(m_script.textes().size(), 3);
+    QCOMPARE(fins, 0);
+    // The folder gone, "Oui" writes the book and the program ends.
+    QVERIFY(QDir(FichierCorrespondants()).removeRecursively());
+    m_script.efface();
+    m_script.repond(Dialogues::Oui);
+    principale.quitteProgramme();
+    QCOMPARE(m_script.textes(), QStringList{question});
+    QCOMPARE(fins, 1);
+    QCOMPARE(Carnet::decode(lireFichier(FichierCorrespondants())).value()[Enregistrement(12, 0)][Nom].enTexte(),
+             QStringLiteral("MARTIN"));
+    // Saved, nothing more is asked.
+    m_script.efface();
+    principale.quitteProgramme();
+    QVERIFY(m_script.textes().isEmpty());
+    QCOMPARE(fins, 2);
+}
+
+// Delete erases the title, as the keyboard sends it: with the character DEL.
+void TestFrmAgenda::titreEffacable()
+{
+    frmAgenda *agenda = ouvre();
+    frmCapture *capture = nouveau(agenda);
+    QComboBox *titre = capture->Combo1();
+    titre->setFocus();
+    titre->setCurrentIndex(titre->findText(QStringLiteral("Madame")));
+    auto supprime = [&](Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Press, titre, Qt::Key_Delete, QString(QChar(0x7F)), m);
+        QTest::sendKeyEvent(QTest::Release, titre, Qt::Key_Delete, QString(QChar(0x7F)), m);
+    };
+    QTest::keyClick(titre, Qt::Key_Home);
+    supprime();
+    QCOMPARE(titre->currentText(), QStringLiteral("adame"));
+    QTest::keyClick(titre, Qt::Key_End);
+    QTest::keyClick(titre, Qt::Key_Home, Qt::ShiftModifier);
+    supprime();
+    QCOMPARE(titre->currentText(), QString());
+    QCOMPARE(capture->entree()[Titre], QString());
+}
+
+// Clicking strips does not pile their texts up.
+void TestFrmAgenda::bandesRedessineesSansSurcharge()
+{
+    prepareCarnet({entree("BARON", "Léa"), entree("BERNARD", "Jo")});
+    frmAgenda *agenda = ouvre();
+    agenda->CliqueOnglet(1);
+    const Traces attendu = ReglesBande() + TextesBande(Correspondants[Enregistrement(1, 0)], 1, Vue::Domicile);
+    QCOMPARE(agenda->pctUnCorrespondant(0)->traces(), attendu);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(agenda->pctUnCorrespondant(1 + i % 2), Qt::LeftButton, {}, QPoint(200, 10));
+        QCOMPARE(agenda->pctUnCorrespondant(0)->traces(), attendu);
+        QCOMPARE(agenda->pctUnCorrespondant(1)->traces(),
+                 ReglesBande() + TextesBande(Correspondants[Enregistrement(1, 1)], 1, Vue::Domicile));
+    }
+}
+
+namespace {
+// Counts the paintings of the progress window and of what lies in it.
+class PeinturesProgression : public QObject
+{
+public:
+    int n = 0;
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && objet->isWidgetType()
+            && static_cast<QWidget *>(objet)->window()->objectName() == u"frmProgression")
+            ++n;
+        return false;
+    }
+};
+} // namespace
+
+// The progress window of a save is painted while the save runs, which handles no events.
+void TestFrmAgenda::progressionPeinte()
+{
+    frmAgenda *agenda = ouvre();
+    CarnetModifie = true;
+    PeinturesProgression peintures;
+    qApp->installEventFilter(&peintures);
+    agenda->close();
+    qApp->removeEventFilter(&peintures);
+    QVERIFY(peintures.n > 0);
+    QCOMPARE(lireFichier(FichierCorrespondants()), Carnet().encode());
 }
 
 // Pictures to look at: QUABRELIS_CAPTURES=dossier.

@@ -162,20 +162,26 @@ void TestPageAgenda::liste()
 void TestPageAgenda::tailleAdmise_data()
 {
     QTest::addColumn<QSize>("avant");
+    QTest::addColumn<int>("decor");
     QTest::addColumn<QSize>("apres");
-    QTest::newRow("9031 de large") << QSize(9031, 5000) << QSize(9030, 5000);
-    QTest::newRow("9030 de large") << QSize(9030, 5000) << QSize(9030, 5000);
-    QTest::newRow("6591 de haut") << QSize(8000, 6591) << QSize(8000, 7290);
-    QTest::newRow("6590 de haut") << QSize(8000, 6590) << QSize(8000, 6590);
-    QTest::newRow("7000 de haut") << QSize(8000, 7000) << QSize(8000, 7290);
-    QTest::newRow("8000 de haut") << QSize(9500, 8000) << QSize(9030, 7290);
+    QTest::newRow("9031 de large") << QSize(9031, 5000) << 0 << QSize(9030, 5000);
+    QTest::newRow("9030 de large") << QSize(9030, 5000) << 0 << QSize(9030, 5000);
+    QTest::newRow("6591 de haut") << QSize(8000, 6591) << 0 << QSize(8000, 7290);
+    QTest::newRow("6590 de haut") << QSize(8000, 6590) << 0 << QSize(8000, 6590);
+    QTest::newRow("7000 de haut") << QSize(8000, 7000) << 0 << QSize(8000, 7290);
+    QTest::newRow("8000 de haut") << QSize(9500, 8000) << 0 << QSize(9030, 7290);
+    QTest::newRow("cadre de 675") << QSize(8000, 7000) << 675 << QSize(8000, 7290);
+    // A title bar of 39 pixels, a frame of 4 and a menu bar of 25: the client area keeps 6615.
+    QTest::newRow("cadre de 68 pixels") << QSize(8000, 7000) << 68 * 15 << QSize(8000, 68 * 15 + 6615);
+    QTest::newRow("cadre épais, fenêtre basse") << QSize(8000, 6590) << 68 * 15 << QSize(8000, 6590);
 }
 
 void TestPageAgenda::tailleAdmise()
 {
     QFETCH(QSize, avant);
+    QFETCH(int, decor);
     QFETCH(QSize, apres);
-    QCOMPARE(TailleAdmise(avant), apres);
+    QCOMPARE(TailleAdmise(avant, decor), apres);
 }
 
 QTEST_GUILESS_MAIN(TestPageAgenda)

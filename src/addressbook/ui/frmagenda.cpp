@@ -16,7 +16,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 
 using namespace modAgenda;
@@ -26,6 +30,12 @@ namespace {
 QPointer<frmAgenda> s_agenda;
 
 const QString TitreMessages = QStringLiteral("Quabrelis - Carnet d'adresses");
+const QString QuestionCorrespondantModifie =
+    QStringLiteral("Les changements de ce correspondant ne sont pas enregistrés. "
+                   "Voulez-vous les enregistrer dans le carnet d'adresses ?");
+const QString QuestionCarnetNonEnregistre =
+    QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré : si vous quittez, ses changements seront perdus. "
+                   "Voulez-vous essayer de l'enregistrer de nouveau ?");
 constexpr quint32 Blanc = 0xFFFFFF;
 constexpr quint32 Noir = 0x000000;
 constexpr quint32 BleuFonce = 0x800000; // standard colour 1
@@ -65,6 +75,52 @@ void souligne(QLabel *l, bool oui)
 }
 
 // Until the about box is there, the book's "A propos" names the program and its version.
+
+// Centred on its owner, but whole on the owner's screen, title bar first: the frame the window
+// system puts around the owner stands for the one it will put around the book.
+QPoint placeSurEcran(const QWidget *proprietaire, QSize taille)
+{
+    QPoint coin = proprietaire->frameGeometry().center() - QRect(QPoint(), taille).center();
+    const QScreen *ecran = proprietaire->screen();
+    if (!ecran)
+        return coin;
+    const QRect cadre = proprietaire->frameGeometry();
+    const QRect interieur = proprietaire->geometry();
+    const QSize exterieure = taille + QSize(cadre.width() - interieur.width(), cadre.height() - interieur.height());
+    const QRect ecranLibre = ecran->availableGeometry();
+    coin.setX(std::max(ecranLibre.left(), std::min(coin.x(), ecranLibre.right() + 1 - exterieure.width())));
+    coin.setY(std::max(ecranLibre.top(), std::min(coin.y(), ecranLibre.bottom() + 1 - exterieure.height())));
+    return coin;
+}
+
+// Writes the book when it is marked changed, the progress window showing meanwhile.
+bool enregistreCarnet(QWidget *parent, QString *erreur)
+{
+    if (!CarnetModifie)
+        return EnregistreCorrespondants({}, erreur);
+    frmProgression progression(parent);
+    progression.montre();
+    return EnregistreCorrespondants([&](int r) { progression.avance(r); }, erreur);
+}
+
+// Leaving with a book that its file lacks: true when it is saved now, or the user lets it go.
+bool laisseCarnetNonEnregistre()
+{
+    const int reponse = Plateforme::dialogues().message(QuestionCarnetNonEnregistre, Dialogues::OuiNonAnnuler,
+                                                        Dialogues::Exclamation, TitreMessages);
+    if (reponse == Dialogues::Non)
+        return true;
+    if (reponse != Dialogues::Oui)
+        return false;
+    Plateforme::dialogues().pointeurOccupe(true);
+    QString erreur;
+    const bool ecrit = enregistreCarnet(nullptr, &erreur);
+    Plateforme::dialogues().pointeurOccupe(false);
+    if (!ecrit)
+        Plateforme::dialogues().message(erreur, Dialogues::OK, Dialogues::Critique, TitreMessages);
+    return ecrit;
+}
+
 } // namespace
 
 frmAgenda *frmAgenda::Affiche(QWidget *proprietaire)
@@ -77,9 +133,13 @@ frmAgenda *frmAgenda::Affiche(QWidget *proprietaire)
         }
         s_agenda = agenda;
         if (proprietaire)
-            agenda->move(proprietaire->frameGeometry().center() - agenda->rect().center());
+            agenda->move(placeSurEcran(proprietaire, agenda->size()));
     }
+    const bool nouveau = !s_agenda->isVisible();
     s_agenda->show();
+    // Shown, it takes the height of its size rule: placed again with it.
+    if (nouveau && proprietaire)
+        s_agenda->move(placeSurEcran(proprietaire, s_agenda->size()));
     s_agenda->raise();
     s_agenda->activateWindow();
     return s_agenda;
@@ -90,10 +150,11 @@ frmAgenda *frmAgenda::Ouvert()
     return s_agenda;
 }
 
-void frmAgenda::FermeSiOuvert()
+bool frmAgenda::FermeSiOuvert()
 {
-    if (s_agenda)
-        s_agenda->close();
+    if (s_agenda && !s_agenda->close())
+        return false;
+    return !CarnetNonEnregistre() || laisseCarnetNonEnregistre();
 }
 
 frmAgenda::frmAgenda(QWidget *parent) : QMainWindow(parent, Qt::Window)
@@ -103,7 +164,10 @@ frmAgenda::frmAgenda(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setWindowTitle(QString(u' ')); // the window has no caption
     choixMenu = [](QMenu *menu) { return menu->exec(QCursor::pos()); };
     // However the program ends, an open book is written first.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        m_finImposee = true;
+        close();
+    });
 }
 
 frmAgenda::~frmAgenda() = default;
@@ -121,7 +185,9 @@ bool frmAgenda::charge()
     m_chargee = true;
     CliqueOnglet(0);
     AfficheListeCorrespondants();
-    resize(Affichage::pixels(8880), Affichage::pixels(6300) + menuBar()->sizeHint().height());
+    // Opened at the client height of its tall size, whatever the frame: a client area of 6300 under
+    // a thin frame left the window below that size, and the tab of Z out of sight.
+    resize(Affichage::pixels(8880), Affichage::pixels(HauteurClienteHaute) + menuBar()->sizeHint().height());
     return true;
 }
 
@@ -195,6 +261,10 @@ void frmAgenda::creePage()
     m_liste->fixeFond(CouleursVB::FondFenetre);
     m_liste->setGeometry(Affichage::rectangle(0, 0, 8445, HauteurConteneur));
     m_liste->hide();
+    // The wheel over the strips, their labels or the list is the page's.
+    m_conteneur->installEventFilter(this);
+    for (QWidget *w : m_conteneur->findChildren<QWidget *>())
+        w->installEventFilter(this);
 
     m_entete = new ImageAgenda(client);
     m_entete->setObjectName(QStringLiteral("pctAgendaEntete"));
@@ -275,7 +345,10 @@ void frmAgenda::AfficheCorrespondants()
         return;
     for (int s = 0; s < 50; ++s) {
         const Vue vue = m_vues[size_t(s)]->text() == LibelleVue(Vue::Bureau) ? Vue::Bureau : Vue::Domicile;
-        m_bandes[size_t(s)]->dessine(TextesBande(Correspondants[Enregistrement(l, s)], l, vue));
+        // The texts replace those drawn before: printed over them, they would thicken at each click.
+        ImageAgenda *bande = m_bandes[size_t(s)];
+        bande->efface();
+        bande->dessine(ReglesBande() + TextesBande(Correspondants[Enregistrement(l, s)], l, vue));
     }
 }
 
@@ -496,23 +569,34 @@ void frmAgenda::entreeEnregistree(const ResultatEntree &resultat)
     AfficheListeCorrespondants();
 }
 
+bool frmAgenda::laisseCapture()
+{
+    if (!m_capture || !m_capture->modifiee())
+        return true;
+    m_capture->raise();
+    // The program ending anyway leaves no way to stay.
+    const int reponse = Plateforme::dialogues().message(QuestionCorrespondantModifie,
+                                                        m_finImposee ? Dialogues::OuiNon : Dialogues::OuiNonAnnuler,
+                                                        Dialogues::Question, TitreMessages);
+    if (reponse == Dialogues::Oui)
+        return m_capture->valide() || m_finImposee; // refused: the dialog stays, said why, and the window too
+    return reponse == Dialogues::Non || m_finImposee;
+}
+
 void frmAgenda::closeEvent(QCloseEvent *evenement)
 {
-    // An entry left open goes with the window, unstored.
+    // An entry with typed changes goes with the window only when the user says so.
+    if (!laisseCapture()) {
+        evenement->ignore();
+        return;
+    }
     if (m_capture)
         m_capture->close();
     if (m_chargee) {
         m_chargee = false;
         Plateforme::dialogues().pointeurOccupe(true);
         QString erreur;
-        bool ecrit;
-        if (CarnetModifie) {
-            frmProgression progression(this);
-            progression.show();
-            ecrit = EnregistreCorrespondants([&](int r) { progression.avance(r); }, &erreur);
-        } else {
-            ecrit = EnregistreCorrespondants({}, &erreur);
-        }
+        const bool ecrit = enregistreCarnet(this, &erreur);
         Plateforme::dialogues().pointeurOccupe(false);
         if (!ecrit)
             Plateforme::dialogues().message(erreur, Dialogues::OK, Dialogues::Critique, TitreMessages);
@@ -540,8 +624,13 @@ void frmAgenda::regleDeTaille()
     // Outer size, frame and menu bar included.
     const QSize cadre = frameGeometry().size() - size();
     auto exterieure = [&] { return QSize(twips(width() + cadre.width()), twips(height() + cadre.height())); };
+    // The title bar, the frame and the menu bar, which the client area does not have.
+    auto decor = [&] {
+        return twips(cadre.height() + (menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height()));
+    };
+    auto client = [&] { return exterieure().height() - decor(); };
     if (!m_tailleEnCours && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        const QSize admise = TailleAdmise(exterieure());
+        const QSize admise = TailleAdmise(exterieure(), decor());
         if (admise != exterieure()) {
             m_tailleEnCours = true;
             resize(Affichage::pixels(admise.width()) - cadre.width(), Affichage::pixels(admise.height()) - cadre.height());
@@ -549,16 +638,56 @@ void frmAgenda::regleDeTaille()
         }
     }
     // A scroll bar too short to place keeps its height; it never covers the letter tabs, even where
-    // the window has no frame to widen it.
-    const int hauteur = exterieure().height() - 1290;
+    // the window has no frame to widen it, and under a tall title bar or menu bar its foot stays
+    // inside the client area.
+    const int hauteur = std::min(exterieure().height() - 1290, client() - 480);
     if (m_defilement && hauteur > 0)
         m_defilement->setGeometry(Affichage::pixels(std::max(exterieure().width() - 350, 8655)), Affichage::pixels(480),
                                   Affichage::pixels(255), Affichage::pixels(hauteur));
 }
 
+void frmAgenda::wheelEvent(QWheelEvent *evenement)
+{
+    // The wheel over the page or the list, which take none, turns the scroll bar.
+    elargitPourLaListe();
+    QCoreApplication::sendEvent(m_defilement, evenement);
+}
+
+void frmAgenda::keyPressEvent(QKeyEvent *evenement)
+{
+    QAbstractSlider::SliderAction pas = QAbstractSlider::SliderNoAction;
+    switch (evenement->key()) {
+    case Qt::Key_PageDown: pas = QAbstractSlider::SliderPageStepAdd; break;
+    case Qt::Key_PageUp: pas = QAbstractSlider::SliderPageStepSub; break;
+    case Qt::Key_Down: pas = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_Up: pas = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Home: pas = QAbstractSlider::SliderToMinimum; break;
+    case Qt::Key_End: pas = QAbstractSlider::SliderToMaximum; break;
+    default: break;
+    }
+    if (pas == QAbstractSlider::SliderNoAction) {
+        QMainWindow::keyPressEvent(evenement);
+        return;
+    }
+    elargitPourLaListe();
+    m_defilement->triggerAction(pas);
+}
+
+void frmAgenda::elargitPourLaListe()
+{
+    // The list's range, which the scroll bar takes at its first change, is there before the
+    // wheel or a key asks: shown at the foot of the strips, the list could go no further.
+    if (m_liste->isVisible())
+        m_defilement->setMaximum(maximumListe());
+}
+
 bool frmAgenda::eventFilter(QObject *objet, QEvent *evenement)
 {
     const auto type = evenement->type();
+    if (type == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(evenement));
+        return true;
+    }
     const bool deplacement = type == QEvent::MouseMove;
     const bool clic = type == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(evenement)->button() == Qt::LeftButton;
     for (int i = 0; i < 2; ++i)

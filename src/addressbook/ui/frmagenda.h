@@ -23,8 +23,9 @@ public:
     // (said in a message).
     static frmAgenda *Affiche(QWidget *proprietaire = nullptr);
     static frmAgenda *Ouvert();
-    // The program ends: the open address book closes, and so writes its book.
-    static void FermeSiOuvert();
+    // The program ends: the open address book closes, and so writes its book. False when the user
+    // keeps the program: a change in the entry dialog to finish, or a book its file lacks.
+    static bool FermeSiOuvert();
 
     ~frmAgenda() override;
 
@@ -54,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
+    void wheelEvent(QWheelEvent *evenement) override;
+    void keyPressEvent(QKeyEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
@@ -78,7 +81,10 @@ private:
     void entreeEnregistree(const modAgenda::ResultatEntree &resultat);
     int lettreDeLaPage() const;
     int maximumListe() const;
+    void elargitPourLaListe();
     void ouvreCapture(frmCapture *capture);
+    // The entry dialog may go: untouched, committed, or its changes dropped as the user says.
+    bool laisseCapture();
 
     ImageAgenda *m_entete = nullptr;
     std::array<QLabel *, 2> m_lettresEntete{};
@@ -93,4 +99,5 @@ private:
     QPointer<frmCapture> m_capture;
     bool m_chargee = false;
     bool m_tailleEnCours = false;
+    bool m_finImposee = false; // the application is quitting: no closing can be refused
 };

@@ -167,6 +167,7 @@ frmCapture::frmCapture(QWidget *parent) : QDialog(parent)
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i)
         setTabOrder(ordre[i], ordre[i + 1]);
     m_contacts[0]->setFocus();
+    m_initiale = entree();
 }
 
 QString frmCapture::texte(int i) const
@@ -194,6 +195,7 @@ void frmCapture::ChargeFiche(int enregistrement, const FicheCorrespondant &fiche
     for (int f = Nom; f <= NotesCorrespondant; ++f)
         fixeTexte(f - 1, fiche[size_t(f)].enTexte());
     m_ok->setText(QStringLiteral("Modifier"));
+    m_initiale = entree();
 }
 
 bool frmCapture::enModification() const
@@ -212,17 +214,23 @@ EntreeCorrespondant frmCapture::entree() const
     return e;
 }
 
-void frmCapture::valide()
+bool frmCapture::modifiee() const
+{
+    return entree() != m_initiale;
+}
+
+bool frmCapture::valide()
 {
     const ResultatEntree r = enModification() ? ModifieCorrespondant(m_enregistrement, m_chargee, entree())
                                               : AjouteCorrespondant(entree());
     if (!r.enregistree()) {
         // Refused: the entry stays in the dialog, nothing typed is lost.
         Plateforme::dialogues().message(r.message, Dialogues::OK, Dialogues::Exclamation, TitreMessages);
-        return;
+        return false;
     }
     emit enregistre(r);
     close();
+    return true;
 }
 
 void frmCapture::keyPressEvent(QKeyEvent *evenement)
@@ -261,8 +269,10 @@ void frmCapture::quitteBoite(int i)
 bool frmCapture::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (objet == m_titre || objet == m_titre->lineEdit()) {
-        // The title comes from the list: typed characters go nowhere (Delete, which types none, still erases).
-        if (evenement->type() == QEvent::KeyPress && tapeUnCaractere(*static_cast<QKeyEvent *>(evenement)))
+        // The title comes from the list: typed characters go nowhere. Delete still erases, though
+        // the keyboard gives it the character DEL.
+        if (evenement->type() == QEvent::KeyPress && tapeUnCaractere(*static_cast<QKeyEvent *>(evenement))
+            && static_cast<QKeyEvent *>(evenement)->key() != Qt::Key_Delete)
             return true;
         return QDialog::eventFilter(objet, evenement);
     }

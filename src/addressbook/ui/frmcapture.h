@@ -33,6 +33,10 @@ public:
 
     // What the boxes hold, as the book takes it.
     modAgenda::EntreeCorrespondant entree() const;
+    // The boxes differ from what the dialog opened with.
+    bool modifiee() const;
+    // OK: the entry goes into the book and the dialog closes; false when refused (said in a message).
+    bool valide();
 
 signals:
     // The entry went into the book; its page is to be shown.
@@ -43,7 +47,6 @@ protected:
     void keyPressEvent(QKeyEvent *evenement) override;
 
 private:
-    void valide();
     void quitteBoite(int i);
 
     QComboBox *m_titre = nullptr;
@@ -55,4 +58,5 @@ private:
     QRadioButton *m_optTitre = nullptr;
     int m_enregistrement = -1;
     modAgenda::FicheCorrespondant m_chargee{};
+    modAgenda::EntreeCorrespondant m_initiale{};
 };

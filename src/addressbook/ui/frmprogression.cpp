@@ -2,9 +2,12 @@
 #include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 void colore(QWidget *w, quint32 bbggrr)
@@ -32,6 +35,18 @@ frmProgression::frmProgression(QWidget *parent)
     colore(m_barre, 0xFF0000);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
+}
+
+void frmProgression::montre()
+{
+    show();
+    raise();
+    // Until the window system has put it on the screen, a window takes no painting: shown and
+    // repainted at once, it would stay an empty frame for the whole save.
+    const QDeadlineTimer limite(1000);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    repaint();
 }
 
 void frmProgression::avance(int enregistrement)

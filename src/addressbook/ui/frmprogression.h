@@ -9,6 +9,8 @@ class frmProgression : public QWidget
     Q_OBJECT
 public:
     explicit frmProgression(QWidget *parent = nullptr);
+    // Shows the window and paints it before the save, which handles no events, starts.
+    void montre();
     // Before record `enregistrement` is written.
     void avance(int enregistrement);
     int gaucheBarre() const { return m_gauche; } // twips

@@ -528,8 +528,11 @@ void mdifrmQuabrelis3::boutonsClasse(bool visibles)
 
 void mdifrmQuabrelis3::quitteProgramme()
 {
+    // The address book's own book is written before the program ends; a change left in its entry
+    // dialog, or a book its file lacks, can keep the program open.
+    if (!frmAgenda::FermeSiOuvert())
+        return;
     m_finDemandee = true;
-    frmAgenda::FermeSiOuvert(); // its book is written before the program ends
     finProgramme();
 }
 
@@ -538,15 +541,17 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
     // With a class open, the sheet's quit decides: its prompt can keep both windows open.
     if (modQuabrelis3::Feuille()) {
         m_finDemandee = false;
-        modQuabrelis3::ProcedureQuitter();
+        modQuabrelis3::ProcedureQuitter(); // the address book goes there, after the class
         if (!m_finDemandee) {
             evenement->ignore();
             return;
         }
+    } else if (!frmAgenda::FermeSiOuvert()) { // the address book with its own save
+        evenement->ignore();
+        return;
     }
-    // The options window goes if it is loaded, and the address book with its own save.
+    // The options window goes if it is loaded.
     Options().decharge();
-    frmAgenda::FermeSiOuvert();
     evenement->accept();
 }
 
