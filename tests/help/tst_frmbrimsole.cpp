@@ -173,7 +173,8 @@ void TestFrmBrimsole::programmeSansMoteurWeb()
 }
 
 // The window's program is started with the program's address alone; until it ends, the caller's
-// windows take no click, key or shortcut, and afterwards they do again.
+// windows take no click, key or shortcut, a window opened meanwhile does, and afterwards the
+// caller's do again.
 void TestFrmBrimsole::ouvertureModale()
 {
     QDialog appelant;
@@ -198,6 +199,14 @@ void TestFrmBrimsole::ouvertureModale()
         QCOMPARE(clics, 0);
         QCOMPARE(raccourcis, 0);
         QVERIFY(appelant.isVisible());
+        // A window opened meanwhile (a question at a logout) is above it and answers.
+        QDialog question;
+        auto *oui = new QPushButton(QStringLiteral("Oui"), &question);
+        connect(oui, &QPushButton::clicked, &question, &QDialog::accept);
+        QTimer::singleShot(0, oui, [oui] { QTest::mouseClick(oui, Qt::LeftButton); });
+        QCOMPARE(question.exec(), int(QDialog::Accepted));
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        QCOMPARE(clics, 0);
         // Still there a moment later: it is the window, waiting to be closed.
         QVERIFY(!p->waitForFinished(500));
         vu = true;
@@ -209,6 +218,8 @@ void TestFrmBrimsole::ouvertureModale()
     QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.appels().size(), 0);
 
+    appelant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&appelant));
     QTest::mouseClick(bouton, Qt::LeftButton);
     QTest::keyClick(&appelant, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(clics, 1);

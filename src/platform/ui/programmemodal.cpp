@@ -1,9 +1,12 @@
 #include "platform/ui/programmemodal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProcess>
+#include <QWidget>
+#include <QWindow>
 
 namespace ProgrammeModal {
 
@@ -12,16 +15,21 @@ namespace {
 QProcess *g_enCours = nullptr;
 
 // What a person does to this program's windows is dropped while the other program's window is
-// up, as Qt does for the windows behind a modal one. Timers, painting and programmatic closes
-// (a logout, a signal) still go through.
+// up, as Qt does for the windows behind a modal one. A window opened meanwhile (a question asked
+// at a logout) is above it and takes input; timers, painting and programmatic closes go through.
 class BloqueSaisie : public QObject
 {
 public:
-    BloqueSaisie() { QCoreApplication::instance()->installEventFilter(this); }
+    BloqueSaisie()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            m_fenetres.append(w);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~BloqueSaisie() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *cible, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -41,13 +49,15 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
-            return true;
+            return bloquee(cible);
         case QEvent::ShortcutOverride:
             // Accepted here, so that no shortcut or menu accelerator of ours fires either.
+            if (!bloquee(cible))
+                return false;
             e->accept();
             return true;
         case QEvent::Close:
-            if (!e->spontaneous())
+            if (!e->spontaneous() || !bloquee(cible))
                 return false;
             e->ignore();
             return true;
@@ -55,6 +65,32 @@ protected:
             return false;
         }
     }
+
+private:
+    bool ancienne(const QWidget *fenetre) const
+    {
+        for (const QPointer<QWidget> &w : m_fenetres)
+            if (w == fenetre)
+                return true;
+        return false;
+    }
+
+    bool bloquee(QObject *cible) const
+    {
+        if (cible->isWidgetType())
+            return ancienne(static_cast<QWidget *>(cible)->window());
+        if (cible->isWindowType()) {
+            for (const QPointer<QWidget> &w : m_fenetres)
+                if (w && w->windowHandle() == cible)
+                    return true;
+            return false;
+        }
+        // Shortcuts and actions: they belong to the window the keys go to.
+        const QWidget *active = QApplication::activeWindow();
+        return !active || ancienne(active);
+    }
+
+    QList<QPointer<QWidget>> m_fenetres;
 };
 
 } // namespace
