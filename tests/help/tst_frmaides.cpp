@@ -1,17 +1,18 @@
 #include "help/pagesaide.h"
+#include "help/reglagesaide.h"
 #include "help/ui/frmaides.h"
-#include "help/ui/frmbrimsole.h"
 #include "help/ui/lienetiquette.h"
 #include "help/ui/pageaide.h"
+#include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
-#include "platform/ui/navigateurweb.h"
+#include "platform/ui/programmemodal.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -226,25 +227,28 @@ void TestFrmAides::sablierRenduSansActivation()
     QVERIFY(!m_script.occupe());
 }
 
-// Either address of the contact page opens the web page window modally over the help window.
+// Either address of the contact page opens the web page window, the program's page in it, while the
+// help window waits behind it on the contact page.
 void TestFrmAides::lienVersLeSite()
 {
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
     frmAides *f = ouvre();
     QTest::mouseClick(f->lblRetour(0), Qt::LeftButton);
     for (int i = 0; i < 2; ++i) {
-        QPointer<frmBrimsole> web;
+        QStringList arguments;
         QTimer::singleShot(0, [&] {
-            web = qobject_cast<frmBrimsole *>(QApplication::activeModalWidget());
-            QVERIFY(web);
-            QCOMPARE(web->parentWidget(), f);
-            QCOMPARE(web->WebBrowser1()->navigations(), 1);
-            web->barreMenus()->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
+            QTRY_VERIFY(ProgrammeModal::enCours());
+            arguments = ProgrammeModal::enCours()->arguments();
+            ProgrammeModal::enCours()->closeWriteChannel();
         });
         QTest::mouseClick(f->lblBrimsole(i), Qt::LeftButton);
-        QVERIFY(!web);
+        QCOMPARE(arguments, QStringList(QString::fromUtf8(ReglagesAide::AdresseWeb)));
+        QVERIFY(!ProgrammeModal::enCours());
         QVERIFY(f->isVisible());
         QCOMPARE(f->pageVisible(), 0);
     }
+    QCOMPARE(m_script.appels().size(), 0);
+    PageWeb::fixeProgramme({});
 }
 
 // Pictures of each page, for a person to compare with the layout.

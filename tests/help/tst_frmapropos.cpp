@@ -1,15 +1,14 @@
 #include "help/reglagesaide.h"
 #include "help/ui/apropos.h"
 #include "help/ui/frmapropos.h"
-#include "help/ui/frmbrimsole.h"
 #include "help/ui/lienetiquette.h"
+#include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
-#include "platform/ui/navigateurweb.h"
+#include "platform/ui/programmemodal.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMenuBar>
-#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -98,30 +97,33 @@ void TestFrmApropos::noticeSansEffet()
     }));
 }
 
-// The link opens the web page window over the box; each opening asks for the page anew, and
-// closing it comes back to the box.
+// The link opens the web page window over the box, which waits; each opening starts its program
+// anew, which asks for the page; closing it comes back to the box.
 void TestFrmApropos::lienOuvreLeSiteAChaqueFois()
 {
-    QList<QUrl> demandees;
-    QList<const void *> fenetres;
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    QList<QStringList> demandees;
+    QList<qint64> processus;
     QVERIFY(pendantLaBoite([&](frmApropos *b) {
         for (int i = 0; i < 2; ++i) {
             QTimer::singleShot(0, [&] {
-                auto *web = qobject_cast<frmBrimsole *>(QApplication::activeModalWidget());
-                QVERIFY(web);
-                QCOMPARE(web->parentWidget(), b);
-                QCOMPARE(web->WebBrowser1()->navigations(), 1);
-                demandees << web->WebBrowser1()->adresseDemandee();
-                fenetres << web;
-                web->barreMenus()->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
+                QTRY_VERIFY(ProgrammeModal::enCours());
+                QCOMPARE(QApplication::activeModalWidget(), b);
+                demandees << ProgrammeModal::enCours()->arguments();
+                processus << ProgrammeModal::enCours()->processId();
+                ProgrammeModal::enCours()->closeWriteChannel();
             });
             QTest::mouseClick(b->lblCopyright1(), Qt::LeftButton);
+            QVERIFY(!ProgrammeModal::enCours());
             QCOMPARE(QApplication::activeModalWidget(), b);
         }
         b->cmdAproposAnnuler()->click();
     }));
-    const QUrl site(QString::fromUtf8(ReglagesAide::AdresseWeb));
-    QCOMPARE(demandees, QList<QUrl>({site, site}));
+    const QStringList site(QString::fromUtf8(ReglagesAide::AdresseWeb));
+    QCOMPARE(demandees, QList<QStringList>({site, site}));
+    QCOMPARE(processus.size(), 2);
+    QVERIFY(processus[0] != processus[1]);
+    PageWeb::fixeProgramme({});
 }
 
 // Asked again while it is shown, the box only gets its caption back.

@@ -1,14 +1,21 @@
 #include "help/reglagesaide.h"
 #include "help/ui/frmbrimsole.h"
+#include "help/ui/pageweb.h"
+#include "platform/dialoguesscriptes.h"
 #include "platform/ui/affichage.h"
 #include "platform/ui/navigateurweb.h"
+#include "platform/ui/programmemodal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -17,16 +24,60 @@
 
 using Affichage::pixels;
 
+namespace {
+
+// An address nobody answers: refused at once, whatever the machine's network.
+QString adresseSansReponse()
+{
+    QTcpServer serveur;
+    if (!serveur.listen(QHostAddress::LocalHost))
+        return {};
+    return QStringLiteral("http://127.0.0.1:%1/").arg(serveur.serverPort());
+}
+
+QString liensDe(const QString &programme)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {programme});
+    if (!ldd.waitForFinished(60000))
+        return {};
+    return QString::fromLocal8Bit(ldd.readAllStandardOutput());
+}
+
+} // namespace
+
 class TestFrmBrimsole : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
+    void init();
+    void cleanup();
     void fenetre();
     void taille_data();
     void taille();
     void sansReseau();
+    void programmeSansMoteurWeb();
     void ouvertureModale();
+    void fenetreImpossible_data();
+    void fenetreImpossible();
+
+private:
+    DialoguesScriptes m_script;
 };
+
+void TestFrmBrimsole::init()
+{
+    m_script.efface();
+    Plateforme::installeDialogues(&m_script);
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+}
+
+void TestFrmBrimsole::cleanup()
+{
+    Plateforme::installeDialogues(nullptr);
+    PageWeb::fixeProgramme({});
+}
 
 // Its caption and menu, the browser in the corner of the client area, the program's page asked for.
 void TestFrmBrimsole::fenetre()
@@ -68,20 +119,16 @@ void TestFrmBrimsole::taille()
 }
 
 // Without a network the window opens at once and the browser shows its own error page; the window
-// stays usable and closes cleanly.
+// stays usable: its right-click menu speaks French, and Esc closes it with the focus in the page.
 void TestFrmBrimsole::sansReseau()
 {
-    // A port nobody listens on: refused at once, whatever the machine's network.
-    QTcpServer serveur;
-    QVERIFY(serveur.listen(QHostAddress::LocalHost));
-    const quint16 port = serveur.serverPort();
-    serveur.close();
-
+    const QString adresse = adresseSansReponse();
+    QVERIFY(!adresse.isEmpty());
     // Gone before the browser's profile, even when a check fails.
-    auto f = std::make_unique<frmBrimsole>(QStringLiteral("http://127.0.0.1:%1/").arg(port), nullptr);
+    auto f = std::make_unique<frmBrimsole>(adresse, nullptr);
     QSignalSpy fin(f->WebBrowser1(), &NavigateurWeb::chargementTermine);
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
     QVERIFY(fin.wait(60000) || fin.size() == 1);
     QCOMPARE(fin.first().first().toBool(), false);
 
@@ -94,23 +141,122 @@ void TestFrmBrimsole::sansReseau()
     QTRY_VERIFY_WITH_TIMEOUT(lu, 30000);
     QVERIFY2(!texte.trimmed().isEmpty(), "the browser shows an error page");
 
-    f->barreMenus()->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
-    QVERIFY(!f->isVisible());
+    // A right click in the page, as the engine reports it.
+    QWebEngineView *vue = f->WebBrowser1()->vue();
+    vue->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()));
+    QWidget *page = QApplication::focusWidget();
+    QTest::mouseClick(page, Qt::RightButton, {}, page->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 30000);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QStringList entrees;
+    for (QAction *a : menu->actions())
+        entrees << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (grisé)"));
+    QCOMPARE(entrees, QStringList({QStringLiteral("Page &précédente (grisé)"), QStringLiteral("Page &suivante (grisé)"),
+                                   QStringLiteral("&Actualiser")}));
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    vue->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!f->isVisible());
 }
 
-// Shown modally: the caller waits until "&Fermer".
+// The main program leaves the browser engine to the web page window's program.
+void TestFrmBrimsole::programmeSansMoteurWeb()
+{
+    const QString programme = liensDe(QStringLiteral(QUABRELIS_EXE));
+    QVERIFY(programme.contains(QStringLiteral("libQt6Widgets")));
+    QVERIFY2(!programme.contains(QStringLiteral("WebEngine")), qPrintable(programme));
+    QVERIFY(liensDe(QStringLiteral(QUABRELIS_WEB_EXE)).contains(QStringLiteral("libQt6WebEngineCore")));
+}
+
+// The window's program is started with the program's address alone; until it ends, the caller's
+// windows take no click, key or shortcut, a window opened meanwhile does, and afterwards the
+// caller's do again.
 void TestFrmBrimsole::ouvertureModale()
 {
-    bool vue = false;
+    QDialog appelant;
+    auto *bouton = new QPushButton(QStringLiteral("Fermer"), &appelant);
+    int clics = 0;
+    connect(bouton, &QPushButton::clicked, [&] { ++clics; });
+    int raccourcis = 0;
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), &appelant), &QShortcut::activated,
+            [&] { ++raccourcis; });
+    appelant.show();
+    QVERIFY(QTest::qWaitForWindowActive(&appelant));
+
+    bool vu = false;
     QTimer::singleShot(0, [&] {
-        auto *f = qobject_cast<frmBrimsole *>(QApplication::activeModalWidget());
-        QVERIFY(f);
-        vue = true;
-        f->barreMenus()->findChild<QAction *>(QStringLiteral("mnuFermer"))->trigger();
+        QTRY_VERIFY(ProgrammeModal::enCours());
+        QProcess *p = ProgrammeModal::enCours();
+        QCOMPARE(p->program(), QStringLiteral(QUABRELIS_WEB_EXE));
+        QCOMPARE(p->arguments(), QStringList(QString::fromUtf8(ReglagesAide::AdresseWeb)));
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        QTest::keyClick(&appelant, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&appelant, Qt::Key_Escape);
+        QCOMPARE(clics, 0);
+        QCOMPARE(raccourcis, 0);
+        QVERIFY(appelant.isVisible());
+        // A window opened meanwhile (a question at a logout) is above it and answers.
+        QDialog question;
+        auto *oui = new QPushButton(QStringLiteral("Oui"), &question);
+        connect(oui, &QPushButton::clicked, &question, &QDialog::accept);
+        QTimer::singleShot(0, oui, [oui] { QTest::mouseClick(oui, Qt::LeftButton); });
+        QCOMPARE(question.exec(), int(QDialog::Accepted));
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        QCOMPARE(clics, 0);
+        // Still there a moment later: it is the window, waiting to be closed.
+        QVERIFY(!p->waitForFinished(500));
+        vu = true;
+        // As the main program does when it quits: the window closes and its program ends.
+        p->closeWriteChannel();
     });
-    frmBrimsole::AfficheModal(nullptr);
-    QVERIFY(vue);
-    QVERIFY(!QApplication::activeModalWidget());
+    PageWeb::AfficheModal();
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.appels().size(), 0);
+
+    appelant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&appelant));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QTest::keyClick(&appelant, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(clics, 1);
+    QCOMPARE(raccourcis, 1);
+}
+
+void TestFrmBrimsole::fenetreImpossible_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("introuvable") << QStringLiteral("absent/quabrelis-web")
+                                 << QStringLiteral("La page web ne peut pas être affichée : le programme %1 est "
+                                                   "introuvable ou ne peut pas démarrer.");
+    QTest::newRow("non exécutable") << QStringLiteral("quabrelis-web")
+                                    << QStringLiteral("La page web ne peut pas être affichée : le programme %1 est "
+                                                      "introuvable ou ne peut pas démarrer.");
+    QTest::newRow("en erreur") << QStringLiteral("/bin/false")
+                               << QStringLiteral("La fenêtre de la page web s'est fermée sur une erreur.");
+}
+
+// A window that cannot be shown says so, and the caller goes on.
+void TestFrmBrimsole::fenetreImpossible()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, message);
+    QTemporaryDir dossier;
+    if (!programme.startsWith(u'/')) {
+        programme = dossier.filePath(programme);
+        QFile texte(programme);
+        if (!programme.contains(QStringLiteral("absent")))
+            QVERIFY(texte.open(QIODevice::WriteOnly)); // a file, not a program
+    }
+    PageWeb::fixeProgramme(programme);
+    PageWeb::AfficheModal();
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.textes(), QStringList(message.contains(u'%') ? message.arg(programme) : message));
+    QCOMPARE(m_script.appels().first().icone, int(Dialogues::Exclamation));
 }
 
 QTEST_MAIN(TestFrmBrimsole)

@@ -1,12 +1,12 @@
 #include "help/ui/frmaides.h"
 #include "help/dimensions.h"
 #include "help/pagesaide.h"
-#include "help/ui/frmbrimsole.h"
 #include "help/ui/lienetiquette.h"
 #include "help/ui/pageaide.h"
-#include "platform/ui/affichage.h"
+#include "help/ui/pageweb.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
+#include "platform/ui/affichage.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -87,7 +87,7 @@ frmAides::frmAides(QWidget *parent)
         const QString avant = texte.left(texte.size() - adresse.size());
         lien->setGeometry(QFontMetrics(contact->font()).horizontalAdvance(avant), ligne * contact->hauteurLigne(),
                           lien->sizeHint().width(), Affichage::pixels(255));
-        connect(lien, &LienEtiquette::clique, this, [this] { frmBrimsole::AfficheModal(this); });
+        connect(lien, &LienEtiquette::clique, this, [] { PageWeb::AfficheModal(); });
         m_brimsole[i] = lien;
     }
 

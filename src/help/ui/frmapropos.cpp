@@ -1,10 +1,10 @@
 #include "help/ui/frmapropos.h"
 #include "help/reglagesaide.h"
 #include "help/ui/apropos.h"
-#include "help/ui/frmbrimsole.h"
 #include "help/ui/lienetiquette.h"
-#include "platform/ui/affichage.h"
+#include "help/ui/pageweb.h"
 #include "platform/couleursvb.h"
+#include "platform/ui/affichage.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -67,7 +67,7 @@ frmApropos::frmApropos(QWidget *parent)
     m_lien->setObjectName(QStringLiteral("lblCopyright1"));
     m_lien->move(Affichage::pixels(3800), Affichage::pixels(500));
     m_lien->adjustSize();
-    connect(m_lien, &LienEtiquette::clique, this, [this] { frmBrimsole::AfficheModal(this); });
+    connect(m_lien, &LienEtiquette::clique, this, [] { PageWeb::AfficheModal(); });
 
     auto *commande = new BandeCommande(this);
     commande->setObjectName(QStringLiteral("pctCommande"));

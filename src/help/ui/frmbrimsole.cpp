@@ -5,6 +5,7 @@
 #include "platform/ui/navigateurweb.h"
 
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmBrimsole::frmBrimsole(QWidget *parent)
@@ -37,15 +38,13 @@ frmBrimsole::frmBrimsole(const QString &adresse, QWidget *parent)
     m_navigateur = new NavigateurWeb(m_client);
     m_navigateur->move(0, 0);
 
+    // Esc closes it wherever the focus is: the page itself takes the keys it is given.
+    auto *echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(echap, &QShortcut::activated, this, &QDialog::close);
+
     resize(Affichage::pixels(9270), Affichage::pixels(5250) + m_menus->sizeHint().height());
     // Load: the page, at every opening; the window does not wait for it.
     m_navigateur->navigue(adresse);
-}
-
-void frmBrimsole::AfficheModal(QWidget *parent)
-{
-    frmBrimsole fenetre(parent);
-    fenetre.exec();
 }
 
 void frmBrimsole::resizeEvent(QResizeEvent *evenement)

@@ -5,6 +5,7 @@ class NavigateurWeb;
 class QMenuBar;
 
 // The web page window: the program's web page in an embedded browser, loaded anew at each opening.
+// It lives in its own program, quabrelis-web (PageWeb starts it), with the browser engine.
 class frmBrimsole : public QDialog
 {
     Q_OBJECT
@@ -12,9 +13,6 @@ public:
     explicit frmBrimsole(QWidget *parent = nullptr);
     // Another address, for a test that has no page of its own to show.
     frmBrimsole(const QString &adresse, QWidget *parent);
-
-    // Shown modally over the caller, which waits until it is closed.
-    static void AfficheModal(QWidget *parent);
 
     NavigateurWeb *WebBrowser1() const { return m_navigateur; }
     QMenuBar *barreMenus() const { return m_menus; }

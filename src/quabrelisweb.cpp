@@ -1,0 +1,45 @@
+// The web page window's own program. The main program starts it and waits for it, so that the
+// browser engine is loaded only while the window is open and leaves with it.
+// Its one argument is the address to show; when its standard input is a pipe and that pipe
+// closes (the main program ends or asks), the window closes.
+#include "help/reglagesaide.h"
+#include "help/ui/frmbrimsole.h"
+#include "platform/ui/affichage.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quabrelis"));
+    Affichage::prepareApplication();
+
+    const QStringList arguments = QApplication::arguments();
+    static const QRegularExpression adresseWeb(QStringLiteral(R"(^https?://[^\s"\\]+$)"));
+    if (arguments.size() > 2 || (arguments.size() == 2 && !adresseWeb.match(arguments[1]).hasMatch())) {
+        std::fputs("quabrelis-web : une seule adresse http:// ou https:// est attendue.\n", stderr);
+        return 2;
+    }
+    const QString adresse = arguments.size() == 2 ? arguments[1] : QString::fromUtf8(ReglagesAide::AdresseWeb);
+
+    frmBrimsole fenetre(adresse, nullptr);
+    struct stat entree {};
+    QSocketNotifier *veille = nullptr;
+    if (::fstat(STDIN_FILENO, &entree) == 0 && S_ISFIFO(entree.st_mode)) {
+        veille = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+        QObject::connect(veille, &QSocketNotifier::activated, &fenetre, [veille, &fenetre] {
+            char tampon[256];
+            if (::read(STDIN_FILENO, tampon, sizeof tampon) <= 0) {
+                veille->setEnabled(false);
+                fenetre.close();
+            }
+        });
+    }
+    fenetre.exec();
+    return 0;
+}
