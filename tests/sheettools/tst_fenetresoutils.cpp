@@ -35,6 +35,7 @@ private slots:
     void appreciationsDepuisLeMenu();
     void appreciationsLongueurEtClasse();
     void appreciationsFermeesAvecLaClasse();
+    void appreciationsToucheSuppr();
     void convertirDepuisLaFenetrePrincipale();
     void convertirAuClavier();
 
@@ -207,6 +208,43 @@ void TestFenetresOutils::appreciationsLongueurEtClasse()
     QCOMPARE(f().texte(C::Appreciations, 52), QStringLiteral("Fin"));
     QTest::mouseClick(a->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCOMPARE(a->height(), bas);
+    a->close();
+}
+
+// Delete as the X server sends it, with the DEL character for its text: it types nothing, so it is
+// never refused at a length limit, in the pupil's box as in the four class lines.
+void TestFenetresOutils::appreciationsToucheSuppr()
+{
+    classe();
+    frmAppreciationsNotations *a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    auto suppr = [](QWidget *w) { QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier); };
+    QPlainTextEdit *b = a->txtNotationAppreciation(0);
+    b->setFocus();
+    QTest::keyClicks(b, QString(150, u'x'));
+    QTest::keyClick(b, Qt::Key_Home);
+    m_c->boites.efface();
+    suppr(b);
+    QCOMPARE(b->toPlainText().size(), 149);
+    QCOMPARE(f().texte(C::Appreciations, 0).size(), 149);
+    QVERIFY(m_c->boites.appels().isEmpty()); // no beep
+
+    QTest::mouseClick(a->findChild<QPushButton *>("cmdAppreciationClasse"), Qt::LeftButton);
+    const int longueurs[4] = {20, 123, 60, 131};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *l = a->txtAppreciationClasse(i);
+        l->setFocus();
+        QTest::keyClicks(l, QString(longueurs[i], u'y'));
+        if (i == 1) // a letter past the wrap length fixes the line at its length
+            QTest::keyClick(l, Qt::Key_Z);
+        QCOMPARE(l->text().size(), longueurs[i]);
+        QTest::keyClick(l, Qt::Key_Home);
+        m_c->boites.efface();
+        suppr(l);
+        QCOMPARE(l->text().size(), longueurs[i] - 1);
+        QCOMPARE(f().texte(C::Appreciations, 50 + i).size(), longueurs[i] - 1);
+        QVERIFY(m_c->boites.appels().isEmpty());
+    }
     a->close();
 }
 

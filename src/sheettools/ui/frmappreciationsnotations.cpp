@@ -210,7 +210,10 @@ void frmAppreciationsNotations::affiche()
         if (l->text() != r.ligneClasse(i))
             l->setText(r.ligneClasse(i));
         const int max = r.longueurMaxLigne(i);
-        l->setMaxLength(max > 0 ? std::max(max, int(l->text().size())) : 32767);
+        // Setting the length sets the text again, which takes the caret to the end.
+        const int longueur = max > 0 ? std::max(max, int(l->text().size())) : 32767;
+        if (l->maxLength() != longueur)
+            l->setMaxLength(longueur);
     }
     const int hauteur = Affichage::pixels(r.hauteur() - HauteurCadreFenetre);
     if (height() != hauteur || width() != Affichage::pixels(Largeur))
