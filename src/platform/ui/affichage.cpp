@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QGuiApplication>
@@ -92,6 +94,19 @@ bool prepareApplication()
         delete traduction;
     }
     return false;
+}
+
+void ajusteTexte(QLabel *l, QFont police, Qt::Alignment alignement, int marge)
+{
+    const int largeur = l->contentsRect().width() - 2 * l->margin() - marge;
+    int taille = QFontInfo(police).pixelSize();
+    police.setPixelSize(taille);
+    while (taille > 8 && QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
+        police.setPixelSize(--taille);
+    l->setFont(police);
+    if (QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
+        alignement = (alignement & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+    l->setAlignment(alignement);
 }
 
 } // namespace Affichage
