@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,7 @@ private slots:
     void appreciationsLongueurEtClasse();
     void appreciationsFermeesAvecLaClasse();
     void appreciationsToucheSuppr();
+    void appreciationsLisibles();
     void convertirDepuisLaFenetrePrincipale();
     void convertirAuClavier();
 
@@ -245,6 +248,50 @@ void TestFenetresOutils::appreciationsToucheSuppr()
         QCOMPARE(f().texte(C::Appreciations, 50 + i).size(), longueurs[i] - 1);
         QVERIFY(m_c->boites.appels().isEmpty());
     }
+    a->close();
+}
+
+// The marks line reads mark by mark, and the boxes keep their one line in view.
+void TestFenetresOutils::appreciationsLisibles()
+{
+    classe();
+    m_c->boites.repond(QStringLiteral("20"));
+    const char *const notes[5] = {"10", "9,5", "", "Abst(e)", "15,25"};
+    for (int k = 1; k <= 5; ++k)
+        if (*notes[k - 1])
+            m_c->tape(C::Notes, FeuilleNotes::indexNote(k, 0), QString::fromLatin1(notes[k - 1]));
+    f().fixeTexte(C::Appreciations, 0, QStringLiteral("Bon trimestre, des efforts constants."));
+    TrimestreCourant = 2;
+    f().AfficheTrimestreCourant();
+    TrimestreCourant = 1;
+    f().AfficheTrimestreCourant();
+    frmAppreciationsNotations *a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    QCOMPARE(a->lblNotesAppreciations(0)->text(), QStringLiteral("10,00 / 20"));
+    for (int j = 0; j < 10; ++j) {
+        QLabel *l = a->lblNotesAppreciations(j);
+        if (!l->text().isEmpty())
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 4 <= l->contentsRect().width(), qPrintable(l->text()));
+    }
+    // The box being typed into, and a read-only box of an earlier term.
+    QPlainTextEdit *b = a->txtNotationAppreciation(0);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClicks(b, " Bravo");
+    QCOMPARE(b->verticalScrollBar()->value(), 0);
+    a->close();
+    QTRY_VERIFY(!frmAppreciationsNotations::ouverte());
+    TrimestreCourant = 2;
+    f().AfficheTrimestreCourant();
+    a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    b = a->txtNotationAppreciation(0);
+    QVERIFY(b->isReadOnly());
+    QCOMPARE(b->toPlainText(), QStringLiteral("Bon trimestre, des efforts constants. Bravo"));
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(b->verticalScrollBar()->value(), 0);
     a->close();
 }
 

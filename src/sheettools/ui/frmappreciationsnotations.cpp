@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 using Affichage::rectangle;
 
@@ -21,6 +22,7 @@ namespace {
 // The title bar and borders of the window, which its heights in twips include.
 constexpr int HauteurCadreFenetre = 475;
 constexpr int Largeur = 9345;
+constexpr int EcartNotes = 4; // pixels between two marks of the marks line
 
 QPointer<frmAppreciationsNotations> g_ouverte;
 
@@ -82,6 +84,12 @@ frmAppreciationsNotations::frmAppreciationsNotations(FeuilleNotes &feuille, QWid
         b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         b->setTabChangesFocus(true);
+        // One line, which the box's height shows whole: End, a blank in a read-only box or the
+        // caret must not scroll it up out of view.
+        connect(b->verticalScrollBar(), &QScrollBar::rangeChanged, b, [b](int, int max) {
+            if (max > 0)
+                b->verticalScrollBar()->setMaximum(0);
+        });
         b->hide();
         b->installEventFilter(this);
         connect(b, &QPlainTextEdit::textChanged, this, [this, i] { saisieAppreciation(i); });
@@ -181,7 +189,12 @@ void frmAppreciationsNotations::affiche()
     for (int i = 0; i < 18; ++i) {
         QLabel *l = m_libelles[size_t(i)];
         l->setText(r.libelle(i));
-        if (l->font().bold() != r.libelleGras(i)) {
+        if (i < 10) {
+            // The marks stand side by side: a mark wider than its label takes a smaller face, with a gap.
+            QFont f = font();
+            f.setBold(r.libelleGras(i));
+            Affichage::ajusteTexte(l, f, Qt::AlignLeft | Qt::AlignVCenter, EcartNotes);
+        } else if (l->font().bold() != r.libelleGras(i)) {
             QFont f = l->font();
             f.setBold(r.libelleGras(i));
             l->setFont(f);
