@@ -99,6 +99,12 @@ void TestFenetresOutils::deplacerDepuisLeMenu()
         QCOMPARE(d->combo1()->count(), 10);
         QCOMPARE(d->combo1()->currentIndex(), -1);
         QVERIFY(!d->cmdDeplacer(0)->isEnabled());
+        // Each position as high as its text asks, where the next one leaves room.
+        QVERIFY(d->optDeplacerNotes(9)->height() >= d->optDeplacerNotes(9)->sizeHint().height());
+        for (int g = 0; g < 9; ++g) {
+            QRadioButton *o = d->optDeplacerNotes(g);
+            QVERIFY(o->height() >= qMin(o->sizeHint().height(), d->optDeplacerNotes(g + 1)->y() - o->y()));
+        }
         // The third series, with the keyboard.
         d->combo1()->setFocus();
         for (int i = 0; i < 3; ++i)
