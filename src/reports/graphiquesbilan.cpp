@@ -28,7 +28,8 @@ struct Echelle {
     std::array<const char *, 5> textes;
 };
 // Each level label names the pupils at 240, 1200, 2400, 3600 and 4800 twips above the base line.
-// The third scale keeps the tallest bar of a 50-pupil class and its label inside the picture.
+// The third scale keeps the tallest bar of a 50-pupil class and its label inside the picture, and
+// takes over from 41 pupils, whose label would lie under the caption.
 constexpr Echelle Echelles[3] = {
     {240, {"1", "5", "10", "15", "20"}},
     {120, {"2", "10", "20", "30", "40"}},
@@ -99,11 +100,11 @@ DessinHistogramme AfficheHistogramme(const std::array<QString, 6> &textes)
     for (size_t i = 0; i < 6; ++i)
         c[i] = textes[i].toInt();
     const int plusGrand = *std::max_element(c.begin(), c.end());
-    // The tallest bar and the label 200 twips above it must stay below the picture's top edge.
+    // The tallest bar and the label 200 twips above it must stay below the caption's band.
     const Echelle *e = &Echelles[0];
     if (plusGrand > 20)
         e = &Echelles[1];
-    if (plusGrand * Echelles[1].twips + 200 > BaseHistogramme)
+    if (plusGrand * Echelles[1].twips + 200 > BaseHistogramme - HauteurLegendeGraphique)
         e = &Echelles[2];
     d.twipsParEleve = e->twips;
     for (size_t j = 0; j < 5; ++j)

@@ -49,6 +49,8 @@ struct DessinHistogramme {
     std::array<Etiquette, 6> comptes;
 };
 inline constexpr int BaseHistogramme = 5400;
+// The band at the top of a chart picture that its caption (bold, 12 points) takes.
+inline constexpr int HauteurLegendeGraphique = 300;
 // The counts as the statistics table writes them.
 DessinHistogramme AfficheHistogramme(const std::array<QString, 6> &comptes);
 

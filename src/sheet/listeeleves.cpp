@@ -38,6 +38,9 @@ bool estEntree(int cle) { return cle == Qt::Key_Return || cle == Qt::Key_Enter; 
 // that types nothing, -2 for a character the class file cannot store.
 int codeTape(int cle, const QString &texte)
 {
+    // Delete types nothing, although X11 gives it the DEL character for its text.
+    if (cle == Qt::Key_Delete)
+        return -1;
     if (!texte.isEmpty()) {
         for (QChar ch : texte)
             if (Cp1252::versOctet(ch) < 0)

@@ -11,10 +11,13 @@ class TestFrmChoixTrimestre : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Affichage::prepareApplication(); }
     void fenetre();
     void choix_data();
     void choix();
     void echapNeFermePas();
+    void entreeSurLeBouton_data();
+    void entreeSurLeBouton();
 };
 
 void TestFrmChoixTrimestre::fenetre()
@@ -68,6 +71,29 @@ void TestFrmChoixTrimestre::echapNeFermePas()
     QTest::mouseClick(f.cmdChoixtrimestre(1), Qt::LeftButton);
     QVERIFY(!f.isVisible());
     QCOMPARE(f.result(), 2);
+}
+
+void TestFrmChoixTrimestre::entreeSurLeBouton_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Entrée") << int(Qt::Key_Return);
+    QTest::newRow("pavé numérique") << int(Qt::Key_Enter);
+}
+
+// Enter presses the button that has the focus, as Space does.
+void TestFrmChoixTrimestre::entreeSurLeBouton()
+{
+    QFETCH(int, touche);
+    QTimer::singleShot(0, [touche] {
+        auto *f = qobject_cast<frmChoixTrimestre *>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        f->cmdChoixtrimestre(1)->setFocus();
+        QTest::keyClick(f->cmdChoixtrimestre(1), Qt::Key(touche), touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (f->isVisible())
+            f->done(-1);
+    });
+    QCOMPARE(frmChoixTrimestre::choisit(), 2);
 }
 
 QTEST_MAIN(TestFrmChoixTrimestre)

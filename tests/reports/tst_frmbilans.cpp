@@ -10,6 +10,7 @@
 #include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ private slots:
     void cleanup();
     void table();
     void defilement();
+    void textesEntiers();
     void graphiques();
     void classement();
     void imprime();
@@ -142,6 +144,24 @@ void TestFrmBilans::table()
     QVERIFY(f->LblBilanComplet(Bilans::cellule(0, 0))->font().bold());
     QVERIFY(f->cmdHistogrammes(4)->isVisible());
     QVERIFY(!f->findChild<QWidget *>(QStringLiteral("frmeGraphiques"))->isVisible());
+}
+
+// Every row title and column header reads whole in its label, a real assignment title included.
+void TestFrmBilans::textesEntiers()
+{
+    m_c->tape(C::Dates, 0, QStringLiteral("Contrôle n°1"));
+    auto f = ouvre();
+    auto *entete = f->findChild<QLabel *>(QStringLiteral("LblBilanComplet5"));
+    QCOMPARE(entete->text(), QStringLiteral("Contrôle n°1"));
+    for (int i : {1, 5, 6, 14, 17, 25, 37, 38, 39, 40, 41, 42, 43}) {
+        auto *l = f->findChild<QLabel *>(QStringLiteral("LblBilanComplet%1").arg(i));
+        QVERIFY(l);
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+        QVERIFY(l->font().pixelSize() >= 8);
+    }
+    // A title that fits keeps the window's face.
+    QCOMPARE(f->findChild<QLabel *>(QStringLiteral("LblBilanComplet6"))->font().pixelSize(), f->font().pixelSize());
+    QVERIFY(f->findChild<QLabel *>(QStringLiteral("LblBilanComplet17"))->font().bold());
 }
 
 void TestFrmBilans::defilement()

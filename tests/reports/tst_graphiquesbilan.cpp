@@ -114,6 +114,17 @@ void TestGraphiquesBilan::histogramme_data()
     QTest::newRow("21") << QStringList{"1", "2", "0", "21", "0", "0"} << "2 10 20 30 40"
                         << QList<int>{5280, 5160, 5400, 2880, 5400, 5400}
                         << QList<int>{4935, 4960, 4935, 2680, 4935, 4935};
+    // The label of the tallest bar stays below the caption's band (300 twips): 40 keeps the
+    // second scale, 41 and 43 take the third.
+    QTest::newRow("40") << QStringList{"0", "0", "40", "0", "0", "3"} << "2 10 20 30 40"
+                        << QList<int>{5400, 5400, 600, 5400, 5400, 5040}
+                        << QList<int>{4935, 4935, 400, 4935, 4935, 4840};
+    QTest::newRow("41") << QStringList{"0", "0", "0", "41", "0", "0"} << "4 20 40 60 80"
+                        << QList<int>{5400, 5400, 5400, 2940, 5400, 5400}
+                        << QList<int>{4935, 4935, 4935, 2740, 4935, 4935};
+    QTest::newRow("43") << QStringList{"43", "0", "0", "0", "0", "0"} << "4 20 40 60 80"
+                        << QList<int>{2820, 5400, 5400, 5400, 5400, 5400}
+                        << QList<int>{2620, 4935, 4935, 4935, 4935, 4935};
     // 46 in one class: the bar and its label stay inside the picture.
     QTest::newRow("46") << QStringList{"46", "1", "0", "0", "0", "0"} << "4 20 40 60 80"
                         << QList<int>{2640, 5340, 5400, 5400, 5400, 5400}

@@ -18,6 +18,10 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -40,6 +44,7 @@ private slots:
     void notationParLeMenu();
     void coefficientParLEntete();
     void flechesParLeMenuDesDevoirs();
+    void optionsLisiblesEtCentrees();
 
 private:
     // Runs `dans` on the modal window that the next command opens, then makes sure it is gone.
@@ -260,6 +265,45 @@ void TestDialoguesFeuille::notationParLeMenu()
         QTest::mouseClick(enfant<QPushButton>(d, "cmdOptions0"), Qt::LeftButton);
     });
     QTest::mouseClick(qobject_cast<frmNotes *>(feuille())->controle(C::Coefficients, 0), Qt::LeftButton);
+    QVERIFY(m_vu);
+}
+
+// The options window stands in the middle of the screen; its grading-mode explanation reads as a
+// table (each maximum on the line of its coefficient) and its first rounding mode lies inside its frame.
+void TestDialoguesFeuille::optionsLisiblesEtCentrees()
+{
+    // The main window in a corner: the options window is not centred on it.
+    m_fenetre->setGeometry(0, 0, 640, 400);
+    auto centree = [](QDialog *d) {
+        // Within the frame's margins, which are not known before the window shows.
+        const QPoint ecart = d->frameGeometry().center() - d->screen()->availableGeometry().center();
+        QVERIFY2(qAbs(ecart.x()) <= 16 && qAbs(ecart.y()) <= 16, qPrintable(QStringLiteral("%1, %2").arg(ecart.x()).arg(ecart.y())));
+    };
+    dansLeModal([centree](QDialog *d) {
+        centree(d);
+        auto *explication = enfant<QPlainTextEdit>(d, "txtCoefficientsAUtiliser");
+        const QString texte = explication->toPlainText();
+        QTextLayout *mise = explication->document()->firstBlock().layout();
+        auto ligneDe = [mise](qsizetype position) { return mise->lineForTextPosition(int(position)).lineNumber(); };
+        static const QRegularExpression rangee(QStringLiteral("- -{36} (\\d+) -{46}  ([\\d,]+)"));
+        int rangees = 0;
+        for (auto it = rangee.globalMatch(texte); it.hasNext(); ++rangees) {
+            const QRegularExpressionMatch m = it.next();
+            QCOMPARE(ligneDe(m.capturedStart(1)), ligneDe(m.capturedStart(2)));
+            QCOMPARE(ligneDe(m.capturedStart(0) + 2), ligneDe(m.capturedStart(1)));
+        }
+        QCOMPARE(rangees, 6);
+        d->close();
+    });
+    action("mnuOptions")->trigger();
+    QVERIFY(m_vu);
+    dansLeModal([centree](QDialog *d) {
+        centree(d);
+        auto *cadre = enfant<QWidget>(d, "frmeArrondir0");
+        QVERIFY(enfant<QWidget>(d, "optArrondir0")->y() >= cadre->contentsRect().top());
+        d->reject();
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(10), Qt::LeftButton);
     QVERIFY(m_vu);
 }
 

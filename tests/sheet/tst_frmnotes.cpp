@@ -49,6 +49,7 @@ private slots:
     void defilement_data();
     void defilement();
     void barresSuiventLaFenetre();
+    void colonnesSuiventLeFocus();
     void gardeLigneVisible();
     void menus();
     void fermeture_data();
@@ -360,6 +361,43 @@ void TestFrmNotes::defilement()
     QCOMPARE(m_fenetre->findChild<QWidget *>("Frame1")->x(), Affichage::pixels(5395 - hh));
     QCOMPARE(m_fenetre->findChild<QWidget *>("frmeNomPrenom")->x(), 0);
     QCOMPARE(m_fenetre->findChild<QAction *>("mnuAppreciations")->text(), libelle);
+}
+
+// End in a long appreciation slides the marks under the left band, as the bar says; the focus back
+// in a mark or heading box brings its column back into view.
+void TestFrmNotes::colonnesSuiventLeFocus()
+{
+    m_fenetre->resize(1280, 900);
+    montre();
+    QWidget *notes = m_fenetre->findChild<QWidget *>("frmeNotesAppreciations");
+    QWidget *frame1 = m_fenetre->findChild<QWidget *>("Frame1");
+    QScrollBar *barre = m_fenetre->barreHorizontale();
+    auto suitLaBarre = [&] {
+        QCOMPARE(notes->x(), Affichage::pixels(5395 - barre->value()));
+        QCOMPARE(frame1->x(), notes->x());
+    };
+    QLineEdit *appreciation = boite("txtAppreciations0");
+    feuille().fixeTexte(C::Appreciations, 0, QString(146, u'a'));
+    QTest::mouseClick(appreciation, Qt::LeftButton);
+    QTest::keyClick(appreciation, Qt::Key_End);
+    QCOMPARE(barre->value(), 5280);
+    suitLaBarre();
+    QTest::keyClick(appreciation, Qt::Key_Home);
+    QCOMPARE(barre->value(), 5760);
+    suitLaBarre();
+    // Column 10's title: just what shows it.
+    boite("txtDates9")->setFocus();
+    QVERIFY(barre->value() < 5760 && barre->value() > 5000);
+    suitLaBarre();
+    QVERIFY(frame1->x() + boite("txtDates9")->x() >= m_fenetre->findChild<QWidget *>("Frame2")->geometry().right());
+    // The first mark: the whole sheet back.
+    boite("txtNotes0")->setFocus();
+    QCOMPARE(barre->value(), 0);
+    suitLaBarre();
+    // A box in view leaves the bar where it is.
+    barre->setValue(480);
+    boite("txtNotes450")->setFocus();
+    QCOMPARE(barre->value(), 480);
 }
 
 void TestFrmNotes::barresSuiventLaFenetre()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +41,8 @@ private slots:
     void appreciationsLongueurEtClasse();
     void appreciationsFermeesAvecLaClasse();
     void appreciationsCollees();
+    void appreciationsToucheSuppr();
+    void appreciationsLisibles();
     void convertirDepuisLaFenetrePrincipale();
     void convertirAuClavier();
 
@@ -99,6 +103,12 @@ void TestFenetresOutils::deplacerDepuisLeMenu()
         QCOMPARE(d->combo1()->count(), 10);
         QCOMPARE(d->combo1()->currentIndex(), -1);
         QVERIFY(!d->cmdDeplacer(0)->isEnabled());
+        // Each position as high as its text asks, where the next one leaves room.
+        QVERIFY(d->optDeplacerNotes(9)->height() >= d->optDeplacerNotes(9)->sizeHint().height());
+        for (int g = 0; g < 9; ++g) {
+            QRadioButton *o = d->optDeplacerNotes(g);
+            QVERIFY(o->height() >= qMin(o->sizeHint().height(), d->optDeplacerNotes(g + 1)->y() - o->y()));
+        }
         // The third series, with the keyboard.
         d->combo1()->setFocus();
         for (int i = 0; i < 3; ++i)
@@ -211,6 +221,87 @@ void TestFenetresOutils::appreciationsLongueurEtClasse()
     QCOMPARE(f().texte(C::Appreciations, 52), QStringLiteral("Fin"));
     QTest::mouseClick(a->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCOMPARE(a->height(), bas);
+    a->close();
+}
+
+// Delete as the X server sends it, with the DEL character for its text: it types nothing, so it is
+// never refused at a length limit, in the pupil's box as in the four class lines.
+void TestFenetresOutils::appreciationsToucheSuppr()
+{
+    classe();
+    frmAppreciationsNotations *a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    auto suppr = [](QWidget *w) { QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier); };
+    QPlainTextEdit *b = a->txtNotationAppreciation(0);
+    b->setFocus();
+    QTest::keyClicks(b, QString(150, u'x'));
+    QTest::keyClick(b, Qt::Key_Home);
+    m_c->boites.efface();
+    suppr(b);
+    QCOMPARE(b->toPlainText().size(), 149);
+    QCOMPARE(f().texte(C::Appreciations, 0).size(), 149);
+    QVERIFY(m_c->boites.appels().isEmpty()); // no beep
+
+    QTest::mouseClick(a->findChild<QPushButton *>("cmdAppreciationClasse"), Qt::LeftButton);
+    const int longueurs[4] = {20, 123, 60, 131};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit *l = a->txtAppreciationClasse(i);
+        l->setFocus();
+        QTest::keyClicks(l, QString(longueurs[i], u'y'));
+        if (i == 1) // a letter past the wrap length fixes the line at its length
+            QTest::keyClick(l, Qt::Key_Z);
+        QCOMPARE(l->text().size(), longueurs[i]);
+        QTest::keyClick(l, Qt::Key_Home);
+        m_c->boites.efface();
+        suppr(l);
+        QCOMPARE(l->text().size(), longueurs[i] - 1);
+        QCOMPARE(f().texte(C::Appreciations, 50 + i).size(), longueurs[i] - 1);
+        QVERIFY(m_c->boites.appels().isEmpty());
+    }
+    a->close();
+}
+
+// The marks line reads mark by mark, and the boxes keep their one line in view.
+void TestFenetresOutils::appreciationsLisibles()
+{
+    classe();
+    m_c->boites.repond(QStringLiteral("20"));
+    const char *const notes[5] = {"10", "9,5", "", "Abst(e)", "15,25"};
+    for (int k = 1; k <= 5; ++k)
+        if (*notes[k - 1])
+            m_c->tape(C::Notes, FeuilleNotes::indexNote(k, 0), QString::fromLatin1(notes[k - 1]));
+    f().fixeTexte(C::Appreciations, 0, QStringLiteral("Bon trimestre, des efforts constants."));
+    TrimestreCourant = 2;
+    f().AfficheTrimestreCourant();
+    TrimestreCourant = 1;
+    f().AfficheTrimestreCourant();
+    frmAppreciationsNotations *a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    QCOMPARE(a->lblNotesAppreciations(0)->text(), QStringLiteral("10,00 / 20"));
+    for (int j = 0; j < 10; ++j) {
+        QLabel *l = a->lblNotesAppreciations(j);
+        if (!l->text().isEmpty())
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) + 4 <= l->contentsRect().width(), qPrintable(l->text()));
+    }
+    // The box being typed into, and a read-only box of an earlier term.
+    QPlainTextEdit *b = a->txtNotationAppreciation(0);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClicks(b, " Bravo");
+    QCOMPARE(b->verticalScrollBar()->value(), 0);
+    a->close();
+    QTRY_VERIFY(!frmAppreciationsNotations::ouverte());
+    TrimestreCourant = 2;
+    f().AfficheTrimestreCourant();
+    a = frmAppreciationsNotations::montre(f(), m_fenetre.get());
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    b = a->txtNotationAppreciation(0);
+    QVERIFY(b->isReadOnly());
+    QCOMPARE(b->toPlainText(), QStringLiteral("Bon trimestre, des efforts constants. Bravo"));
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_End);
+    QTest::keyClick(b, Qt::Key_Space);
+    QCOMPARE(b->verticalScrollBar()->value(), 0);
     a->close();
 }
 

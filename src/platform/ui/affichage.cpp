@@ -1,14 +1,48 @@
 #include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
 #include <QTranslator>
 #include <cmath>
+
+namespace {
+
+// Enter presses the button that has the focus, in every window: Qt does it only for the buttons
+// of a dialog that may become its default one.
+class EntreeSurBouton : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *b = qobject_cast<QPushButton *>(o);
+        // Keys go to the widget that has the focus.
+        if (!b || !b->isEnabled() || !b->isVisible())
+            return false;
+        b->click();
+        return true;
+    }
+};
+
+} // namespace
 
 namespace Affichage {
 
@@ -43,6 +77,12 @@ bool prepareApplication()
     QFont police(QStringLiteral("MS Sans Serif"));
     police.setPixelSize(11);
     QGuiApplication::setFont(police);
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (app && !app->findChild<QObject *>(QStringLiteral("entreeSurBouton"), Qt::FindDirectChildrenOnly)) {
+        auto *filtre = new EntreeSurBouton(app);
+        filtre->setObjectName(QStringLiteral("entreeSurBouton"));
+        app->installEventFilter(filtre);
+    }
 
     // Qt's own French: dates in its dialogs, and the texts of its buttons, menus and file dialogs.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -54,6 +94,19 @@ bool prepareApplication()
         delete traduction;
     }
     return false;
+}
+
+void ajusteTexte(QLabel *l, QFont police, Qt::Alignment alignement, int marge)
+{
+    const int largeur = l->contentsRect().width() - 2 * l->margin() - marge;
+    int taille = QFontInfo(police).pixelSize();
+    police.setPixelSize(taille);
+    while (taille > 8 && QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
+        police.setPixelSize(--taille);
+    l->setFont(police);
+    if (QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
+        alignement = (alignement & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+    l->setAlignment(alignement);
 }
 
 } // namespace Affichage

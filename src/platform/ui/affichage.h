@@ -1,6 +1,9 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QRect>
+
+class QLabel;
 
 // Twips and stored colours to what Qt draws with.
 namespace Affichage {
@@ -13,4 +16,9 @@ QColor couleur(quint32 bbggrr);
 // metrics stands in for it, and what Qt draws itself speaks French whatever the desktop's language.
 // Returns false when Qt's French translations could not be loaded.
 bool prepareApplication();
+
+// Fits a label's text to its width by the font's own measurements: the font given, one pixel
+// smaller at a time down to 8 pixels, with `marge` pixels left free; a text still too wide is
+// aligned left, so that it reads from its start.
+void ajusteTexte(QLabel *l, QFont police, Qt::Alignment alignement, int marge = 0);
 } // namespace Affichage

@@ -156,13 +156,15 @@ void frmBilans::creeTable()
         m_etiquettes[size_t(i)] = l;
         return l;
     };
-    for (int s = 0; s < Bilans::NombreSeries; ++s)
-        etiquette(1 + s, m_cellules, rectangle(GauchesColonnes[s], 0, 750, 255), 0)->setAlignment(Qt::AlignCenter);
+    // Headers and row titles keep their places: a text wider than its label takes a smaller face.
+    for (int s = 0; s < Bilans::NombreSeries; ++s) {
+        QLabel *entete = etiquette(1 + s, m_cellules, rectangle(GauchesColonnes[s], 0, 750, 255), 0);
+        Affichage::ajusteTexte(entete, entete->font(), Qt::AlignCenter);
+    }
     for (int r = 0; r < Bilans::NombreLignes; ++r) {
         QLabel *titre = etiquette(17 + r, m_titres, rectangle(30, hautLigne(r) + 120, 1470, 255), r < 3 ? 0 : fondLigne(r));
         titre->setToolTip(Bilans::bulleLigne(r));
-        if (r == 0)
-            titre->setFont(gras);
+        Affichage::ajusteTexte(titre, r == 0 ? gras : titre->font(), Qt::AlignLeft | Qt::AlignVCenter);
         for (int s = 0; s < Bilans::NombreSeries; ++s) {
             QLabel *c = etiquette(Bilans::cellule(s, r), m_cellules, rectangle(gaucheCellule(s, r), hautLigne(r), 750, 255),
                                   fondLigne(r));

@@ -1,5 +1,6 @@
 #include "reports/ui/imagegraphiquebilan.h"
 #include "platform/ui/affichage.h"
+#include "reports/graphiquesbilan.h"
 
 #include <QLabel>
 
@@ -24,7 +25,7 @@ ImageGraphiqueBilan::ImageGraphiqueBilan(const QString &nom, const QString &nomL
         m_titre->setPalette(pt);
     }
     m_titre->move(Affichage::pixels(2250), 0);
-    m_titre->resize(Affichage::pixels(90), Affichage::pixels(300));
+    m_titre->resize(Affichage::pixels(90), Affichage::pixels(Bilans::HauteurLegendeGraphique));
 }
 
 void ImageGraphiqueBilan::fixeLegende(const QString &titre)

@@ -12,7 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
+#include <cmath>
 
 using Affichage::pixels;
 using Affichage::rectangle;
@@ -107,6 +112,8 @@ frmOptions::frmOptions(QWidget *parent)
     annuler->setGeometry(rectangle(5040, 3600, 1215, 350));
     annuler->hide();
     rafraichit();
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void frmOptions::creeApparence(QWidget *page)
@@ -163,6 +170,10 @@ void frmOptions::creeArrondi(QWidget *page)
         m_cases[size_t(u)] = c;
     }
     option(m_arrondi, 3, QStringLiteral("Arrondir au cas par cas"), "optArrondir", classe, rectangle(120, 2720, 3675, 255));
+    // The frame's caption takes more height here than it was drawn for: the first option goes
+    // down below it rather than over the frame's top edge.
+    if (QAbstractButton *premier = m_arrondi->button(0); premier->y() < classe->contentsRect().top())
+        premier->move(premier->x(), classe->contentsRect().top());
     connect(m_arrondi, &QButtonGroup::idClicked, this, [this](int i) {
         Options().selectionneArrondi(i);
         rafraichit();
@@ -228,6 +239,37 @@ void frmOptions::creeNotation(QWidget *page)
     m_explication->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     fond(m_explication, 0x00E0E0E0);
     m_explication->viewport()->setAutoFillBackground(true);
+    ajusteExplication();
+}
+
+// The rows of hyphens make a table of maxima and coefficients only when each row takes one line
+// of the box: the face is made smaller until the widest row fits the box's width.
+void frmOptions::ajusteExplication()
+{
+    const QString texte = EtatOptions::TexteCoefficientsAUtiliser();
+    static const QRegularExpression debutLigne(QStringLiteral("- -{36} "));
+    QStringList lignes;
+    qsizetype debut = texte.indexOf(debutLigne);
+    while (debut >= 0) {
+        qsizetype suivant = texte.indexOf(debutLigne, debut + 1);
+        const qsizetype fin = suivant >= 0 ? suivant : texte.indexOf(QStringLiteral("- D'"), debut + 1);
+        lignes.append(texte.mid(debut, fin - debut).trimmed());
+        debut = suivant;
+    }
+    const int largeur = m_explication->width() - m_explication->verticalScrollBar()->sizeHint().width()
+        - 2 * m_explication->frameWidth() - 2 * int(std::ceil(m_explication->document()->documentMargin())) - 2;
+    QFont police = m_explication->font();
+    int taille = QFontInfo(police).pixelSize();
+    auto plusLarge = [&lignes](const QFont &f) {
+        int l = 0;
+        for (const QString &ligne : lignes)
+            l = std::max(l, QFontMetrics(f).horizontalAdvance(ligne));
+        return l;
+    };
+    police.setPixelSize(taille);
+    while (taille > 6 && plusLarge(police) > largeur)
+        police.setPixelSize(--taille);
+    m_explication->setFont(police);
 }
 
 void frmOptions::rafraichit()

@@ -35,6 +35,7 @@ private:
     void creeApparence(QWidget *page);
     void creeArrondi(QWidget *page);
     void creeNotation(QWidget *page);
+    void ajusteExplication();
     void rafraichit();
     void clicOk();
 

@@ -822,6 +822,23 @@ void frmNotes::boiteEntree(Controle c, int i)
     const FeuilleNotes::Position f = m_feuille->focus();
     if (!(f == FeuilleNotes::Position{c, i}))
         donneFocusA(f.controle, f.index);
+    else
+        gardeColonneVisible(c, i);
+}
+
+void frmNotes::gardeColonneVisible(Controle c, int i)
+{
+    // The columns follow the focus: a mark, bonus or heading box that a long appreciation slid
+    // under the left band brings the bar back until it shows.
+    if (c != C::Notes && c != C::BonusMalus && c != C::Dates)
+        return;
+    QWidget *w = controle(c, i);
+    if (!w || (w->parentWidget() != m_notesAppreciations && w->parentWidget() != m_frame1))
+        return;
+    const int bordBande = m_frame2->geometry().right(); // the last pixel the left band covers
+    if (pixels(5395 - m_barreHorizontale->value()) + w->x() >= bordBande)
+        return;
+    m_barreHorizontale->setValue(std::max(0, 5395 - (bordBande + 1 - w->x()) * Affichage::TwipsParPixel));
 }
 
 void frmNotes::boiteSaisie(Controle c, int i, const QString &texte)

@@ -99,6 +99,7 @@ private:
     void afficheLigne(int p, const EtatLigne &etat);
     void donneFocusA(Controle c, int i);
     void boiteEntree(Controle c, int i);
+    void gardeColonneVisible(Controle c, int i);
     void boiteSaisie(Controle c, int i, const QString &texte);
 
     void barreVerticaleChange(int v);

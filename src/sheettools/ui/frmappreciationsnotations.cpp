@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 using Affichage::rectangle;
 
@@ -19,6 +20,7 @@ namespace {
 // The title bar and borders of the window, which its heights in twips include.
 constexpr int HauteurCadreFenetre = 475;
 constexpr int Largeur = 9345;
+constexpr int EcartNotes = 4; // pixels between two marks of the marks line
 
 QPointer<frmAppreciationsNotations> g_ouverte;
 
@@ -68,6 +70,12 @@ frmAppreciationsNotations::frmAppreciationsNotations(FeuilleNotes &feuille, QWid
         b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         b->setTabChangesFocus(true);
+        // One line, which the box's height shows whole: End, a blank in a read-only box or the
+        // caret must not scroll it up out of view.
+        connect(b->verticalScrollBar(), &QScrollBar::rangeChanged, b, [b](int, int max) {
+            if (max > 0)
+                b->verticalScrollBar()->setMaximum(0);
+        });
         b->hide();
         b->installEventFilter(this);
         connect(b, &QPlainTextEdit::textChanged, this, [this, i] { saisieAppreciation(i); });
@@ -168,7 +176,12 @@ void frmAppreciationsNotations::affiche()
     for (int i = 0; i < 18; ++i) {
         QLabel *l = m_libelles[size_t(i)];
         l->setText(r.libelle(i));
-        if (l->font().bold() != r.libelleGras(i)) {
+        if (i < 10) {
+            // The marks stand side by side: a mark wider than its label takes a smaller face, with a gap.
+            QFont f = font();
+            f.setBold(r.libelleGras(i));
+            Affichage::ajusteTexte(l, f, Qt::AlignLeft | Qt::AlignVCenter, EcartNotes);
+        } else if (l->font().bold() != r.libelleGras(i)) {
             QFont f = l->font();
             f.setBold(r.libelleGras(i));
             l->setFont(f);
@@ -197,7 +210,10 @@ void frmAppreciationsNotations::affiche()
         if (l->text() != r.ligneClasse(i))
             l->setText(r.ligneClasse(i));
         const int max = r.longueurMaxLigne(i);
-        l->setMaxLength(max > 0 ? std::max(max, int(l->text().size())) : 32767);
+        // Setting the length sets the text again, which takes the caret to the end.
+        const int longueur = max > 0 ? std::max(max, int(l->text().size())) : 32767;
+        if (l->maxLength() != longueur)
+            l->setMaxLength(longueur);
     }
     const int hauteur = Affichage::pixels(r.hauteur() - HauteurCadreFenetre);
     if (height() != hauteur || width() != Affichage::pixels(Largeur))

@@ -53,6 +53,12 @@ frmDeplacerNotes::frmDeplacerNotes(FeuilleNotes &feuille, BoiteNote boiteNote, Q
         groupe->addButton(o, g);
         m_positions[size_t(g)] = o;
     }
+    // As high as the font asks, where the next option or the picture's bottom leaves room.
+    for (int g = 0; g < 10; ++g) {
+        QRadioButton *o = m_positions[size_t(g)];
+        const int place = (g < 9 ? m_positions[size_t(g + 1)]->y() : positions->height()) - o->y();
+        o->resize(o->width(), std::max(o->height(), std::min(o->sizeHint().height(), place)));
+    }
     connect(groupe, &QButtonGroup::idClicked, this, [this](int g) {
         m_regles.ChoisitPosition(g);
         afficheEtat();
