@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QTranslator>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,13 +97,26 @@ bool prepareApplication()
     return false;
 }
 
+QFont policeQuiTient(QFont police, const QStringList &textes, int largeur, int minimum)
+{
+    const auto plusLarge = [&textes](const QFont &f) {
+        const QFontMetrics mesures(f);
+        int l = 0;
+        for (const QString &t : textes)
+            l = std::max(l, mesures.horizontalAdvance(t));
+        return l;
+    };
+    int taille = QFontInfo(police).pixelSize();
+    police.setPixelSize(taille);
+    while (taille > minimum && plusLarge(police) > largeur)
+        police.setPixelSize(--taille);
+    return police;
+}
+
 void ajusteTexte(QLabel *l, QFont police, Qt::Alignment alignement, int marge)
 {
     const int largeur = l->contentsRect().width() - 2 * l->margin() - marge;
-    int taille = QFontInfo(police).pixelSize();
-    police.setPixelSize(taille);
-    while (taille > 8 && QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
-        police.setPixelSize(--taille);
+    police = policeQuiTient(police, {l->text()}, largeur, 8);
     l->setFont(police);
     if (QFontMetrics(police).horizontalAdvance(l->text()) > largeur)
         alignement = (alignement & Qt::AlignVertical_Mask) | Qt::AlignLeft;

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 class QLabel;
 
@@ -16,6 +17,10 @@ QColor couleur(quint32 bbggrr);
 // metrics stands in for it, and what Qt draws itself speaks French whatever the desktop's language.
 // Returns false when Qt's French translations could not be loaded.
 bool prepareApplication();
+
+// The font given, one pixel smaller at a time down to `minimum` pixels, until the widest of
+// `textes` is no wider than `largeur` pixels.
+QFont policeQuiTient(QFont police, const QStringList &textes, int largeur, int minimum);
 
 // Fits a label's text to its width by the font's own measurements: the font given, one pixel
 // smaller at a time down to 8 pixels, with `marge` pixels left free; a text still too wide is

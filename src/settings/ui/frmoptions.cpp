@@ -258,18 +258,7 @@ void frmOptions::ajusteExplication()
     }
     const int largeur = m_explication->width() - m_explication->verticalScrollBar()->sizeHint().width()
         - 2 * m_explication->frameWidth() - 2 * int(std::ceil(m_explication->document()->documentMargin())) - 2;
-    QFont police = m_explication->font();
-    int taille = QFontInfo(police).pixelSize();
-    auto plusLarge = [&lignes](const QFont &f) {
-        int l = 0;
-        for (const QString &ligne : lignes)
-            l = std::max(l, QFontMetrics(f).horizontalAdvance(ligne));
-        return l;
-    };
-    police.setPixelSize(taille);
-    while (taille > 6 && plusLarge(police) > largeur)
-        police.setPixelSize(--taille);
-    m_explication->setFont(police);
+    m_explication->setFont(Affichage::policeQuiTient(m_explication->font(), lignes, largeur, 6));
 }
 
 void frmOptions::rafraichit()
