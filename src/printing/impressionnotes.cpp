@@ -180,11 +180,10 @@ Page page(const InstantaneFeuille &f)
     auto x = [&c](int k) { return double(c.x0 + (k - 2) * c.pas); };
     // The room of assignment k's texts: up to the next column, the Bo/Ma rule or the frame, less
     // a little, so that a wide text ("Abst(e)") prints smaller instead of running into the next.
-    constexpr double Jeu = 30;
     auto fin = [&](int k) {
-        return (k < g.devoirs ? (k == 1 ? x(2) : x(k + 1)) : bonus ? g.xLigneBoMa : 10870.0) - Jeu;
+        return (k < g.devoirs ? (k == 1 ? x(2) : x(k + 1)) : bonus ? g.xLigneBoMa : 10870.0) - JeuTexte;
     };
-    const double finPrenom = g.lignes[5].x1 - Jeu; // the rule before the averages
+    const double finPrenom = g.lignes[5].x1 - JeuTexte; // the rule before the averages
 
     Page page;
     page.orientation = Orientation::Portrait;
@@ -212,8 +211,8 @@ Page page(const InstantaneFeuille &f)
     // Each caption ends before the rule on its right: those of the averages, then that of the
     // assignments' captions.
     for (int i = 0; i < 4; ++i)
-        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - Jeu);
-    const double finLibelles = g.lignes[12].x1 - Jeu;
+        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuTexte);
+    const double finLibelles = g.lignes[12].x1 - JeuTexte;
     p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles);
     p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles);
     p.taille(g.tailleIntitules);
@@ -221,7 +220,7 @@ Page page(const InstantaneFeuille &f)
 
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texteDans(g.xBoMa, 1700, QStringLiteral("Bo/Ma"), 10870 - Jeu);
+        p.texteDans(g.xBoMa, 1700, QStringLiteral("Bo/Ma"), 10870 - JeuTexte);
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 
@@ -247,7 +246,7 @@ Page page(const InstantaneFeuille &f)
         const double y = 2280 + g.pasRangee * i;
         p.taille(g.tailleRangee);
         p.texteDans(620, y, Coupes::nom(f.noms[size_t(i)], g.maxNom, g.gardeNom, g.marqueNom ? QStringLiteral(".") : QString()),
-                    2470 - Jeu);
+                    2470 - JeuTexte);
         p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom);
         p.texte(g.xMoyennes[0], y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
@@ -260,7 +259,7 @@ Page page(const InstantaneFeuille &f)
                 p.texteDans(k == 1 ? g.xNote1 : x(k), y, f.note(k, i), fin(k));
         if (bonus || g.bonusToujours) {
             p.taille(g.tailleBonus);
-            p.texteDans(g.xBonus, y, f.bonusMalus[size_t(i)], 10870 - Jeu);
+            p.texteDans(g.xBonus, y, f.bonusMalus[size_t(i)], 10870 - JeuTexte);
         }
     }
 

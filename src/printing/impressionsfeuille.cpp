@@ -6,8 +6,6 @@ using namespace Impression;
 
 namespace {
 constexpr Couleur GrisBandes = 0xE6E6E6;
-// The least room left between a text and the next text or rule on its right.
-constexpr double Jeu = 30;
 
 // The grey bands of the landscape sheets, and the double rule over their statistics.
 void bandesEtDoubleRegle(Traceur &p, const ClasseTaille &c)
@@ -64,8 +62,8 @@ Page page(const InstantaneFeuille &f, int dernierDevoirAvecBilan)
         p.ligne(x, y0, x, 15000);
 
     for (int i = 0; i < n; ++i) {
-        p.texteDans(630, 2050 + pas * i, Coupes::nom(f.noms[size_t(i)], 13, 13), 2430 - Jeu);
-        p.texteDans(2430, 2050 + pas * i, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 4100 - Jeu);
+        p.texteDans(630, 2050 + pas * i, Coupes::nom(f.noms[size_t(i)], 13, 13), 2430 - JeuTexte);
+        p.texteDans(2430, 2050 + pas * i, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 4100 - JeuTexte);
     }
 
     p.taille(6);
@@ -119,8 +117,8 @@ Page page(const InstantaneFeuille &f)
     for (int i = 0; i < n; ++i) {
         const double y = 1880 + c.pas * i;
         p.taille(tailleNoms);
-        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2020 - Jeu);
-        p.texteDans(2020, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3100 - Jeu);
+        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2020 - JeuTexte);
+        p.texteDans(2020, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3100 - JeuTexte);
         p.taille(8);
         p.texte(3120, y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
@@ -129,7 +127,7 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         p.taille(7);
-        p.texteDans(4540, y, f.appreciations[size_t(i)].left(150), 10870 - Jeu);
+        p.texteDans(4540, y, f.appreciations[size_t(i)].left(150), 10870 - JeuTexte);
     }
 
     p.taille(8);
@@ -154,12 +152,12 @@ Page page(const InstantaneFeuille &f)
     if (!(f.appreciations[50].isEmpty() && f.appreciations[51].isEmpty() && f.appreciations[52].isEmpty()
           && f.appreciations[53].isEmpty())) {
         p.gras(true);
-        p.texteDans(4620, 620, QStringLiteral("Avis sur la classe :"), 5640 - Jeu);
+        p.texteDans(4620, 620, QStringLiteral("Avis sur la classe :"), 5640 - JeuTexte);
         p.gras(false);
-        p.texteDans(5640, 620, f.appreciations[50], 10870 - Jeu);
-        p.texteDans(4570, 920, f.appreciations[51], 10870 - Jeu);
-        p.texteDans(4570, 1220, f.appreciations[52], 10870 - Jeu);
-        p.texteDans(4570, 1520, f.appreciations[53], 10870 - Jeu);
+        p.texteDans(5640, 620, f.appreciations[50], 10870 - JeuTexte);
+        p.texteDans(4570, 920, f.appreciations[51], 10870 - JeuTexte);
+        p.texteDans(4570, 1220, f.appreciations[52], 10870 - JeuTexte);
+        p.texteDans(4570, 1520, f.appreciations[53], 10870 - JeuTexte);
     }
 
     p.taille(5);
@@ -194,7 +192,7 @@ Page page(const InstantaneFeuille &f)
     const Colonnes col = colonnes(d, bonus);
     auto x = [&col](int k) { return k == 1 ? 5360.0 : double(col.pos + (k - 2) * col.espace); };
     // A mark's room: up to the next column, the Bo/Ma rule or the frame.
-    auto fin = [&](int k) { return (k < 10 ? x(k + 1) : bonus ? 10470.0 : 10870.0) - Jeu; };
+    auto fin = [&](int k) { return (k < 10 ? x(k + 1) : bonus ? 10470.0 : 10870.0) - JeuTexte; };
 
     Page page;
     page.orientation = Orientation::Paysage;
@@ -251,8 +249,8 @@ Page page(const InstantaneFeuille &f)
     p.taille(tailleCorps);
     for (int i = 0; i < n; ++i) {
         const double y = 1880 + c.pas * i;
-        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2270 - Jeu);
-        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - Jeu);
+        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2270 - JeuTexte);
+        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - JeuTexte);
         p.texte(3420, y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);
@@ -261,7 +259,7 @@ Page page(const InstantaneFeuille &f)
         }
         for (int k = 1; k <= 10; ++k)
             p.texteDans(x(k), y, f.note(k, i), fin(k));
-        p.texteDans(10500, y, f.bonusMalus[size_t(i)], 10870 - Jeu);
+        p.texteDans(10500, y, f.bonusMalus[size_t(i)], 10870 - JeuTexte);
     }
 
     static constexpr std::array<double, 3> XTrimestresMoyenne = {3830, 4210, 4590};

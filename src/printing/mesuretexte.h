@@ -7,6 +7,9 @@
 // place: a text that would overprint another or leave its frame prints smaller, from its anchor.
 namespace Impression {
 
+// The least room, in page units, a text leaves before the next text or rule on its right.
+inline constexpr double JeuTexte = 30;
+
 // The width of `texte` in the face and size of `police` (Arial metrics), in twips.
 double largeurTexteTwips(const Police &police, const QString &texte);
 

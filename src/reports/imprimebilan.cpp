@@ -91,13 +91,10 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
     page.hauteur = 16200;
     Impression::Traceur t(page);
     const int trimestre = c.trimestre >= 1 && c.trimestre <= 3 ? c.trimestre : 0;
-
-    // The least room left between a text and the next rule or text on its right.
-    constexpr double Jeu = 30;
     if (trimestre) {
         t.gras(true);
         t.taille(10);
-        t.texteDans(1700, 100, c.nomClasse + phraseTrimestre(trimestre) + c.anneeScolaire, 9850 - Jeu);
+        t.texteDans(1700, 100, c.nomClasse + phraseTrimestre(trimestre) + c.anneeScolaire, 9850 - Impression::JeuTexte);
     }
     t.gras(false);
     t.italique(true);
@@ -117,9 +114,9 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
 
     // Column k (from 1) lies between the rules at 3700 + 510 (k - 1) and 3700 + 510 k; the last
     // one runs to the frame.
-    auto finColonne = [](int k) { return (k < NombreSeries ? 3700.0 + 510 * k : 10870.0) - Jeu; };
+    auto finColonne = [](int k) { return (k < NombreSeries ? 3700.0 + 510 * k : 10870.0) - Impression::JeuTexte; };
     for (int r = 0; r < NombreLignes; ++r)
-        t.texteDans(420, yLigneImprimee(r), titreLigneImprimee(r), 3700 - Jeu);
+        t.texteDans(420, yLigneImprimee(r), titreLigneImprimee(r), 3700 - Impression::JeuTexte);
     for (int k = 1; k <= NombreSeries; ++k) {
         t.gras(trimestre && k == trimestre + 1);
         t.texteDans(3200 + 510 * k, 620, c.table.LblBilanComplet[size_t(k)].trimmed(), finColonne(k));
@@ -136,13 +133,13 @@ Impression::Document ImprimeBilan(const ContenuBilanImprime &c)
 
     t.italique(true);
     t.gras(true);
-    t.texteDans(420, 14300, QStringLiteral("Avis sur la classe :"), 1440 - Jeu);
+    t.texteDans(420, 14300, QStringLiteral("Avis sur la classe :"), 1440 - Impression::JeuTexte);
     t.gras(false);
     const AvisImprime avis = avisImprime(c.avis);
     if (avis.imprime) {
-        t.texteDans(1440, 14300, avis.ligne14300, 10870 - Jeu);
-        t.texteDans(420, 14650, avis.ligne14650, 10870 - Jeu);
-        t.texteDans(420, 15000, avis.ligne15000, 10870 - Jeu);
+        t.texteDans(1440, 14300, avis.ligne14300, 10870 - Impression::JeuTexte);
+        t.texteDans(420, 14650, avis.ligne14650, 10870 - Impression::JeuTexte);
+        t.texteDans(420, 15000, avis.ligne15000, 10870 - Impression::JeuTexte);
     }
     document.pages.append(page);
     return document;
