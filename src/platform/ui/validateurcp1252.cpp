@@ -11,6 +11,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <optional>
 
 QValidator::State ValidateurCp1252::validate(QString &texte, int &) const
 {
@@ -88,26 +89,27 @@ public:
             QClipboard *presse = QApplication::clipboard();
             if (m->button() != Qt::MiddleButton || !presse->supportsSelection() || m_boite->isReadOnly())
                 return false;
-            const QString selection = presse->text(QClipboard::Selection);
-            if (!aNettoyer(selection))
+            const std::optional<Cp1252::TexteColle> r = nettoyage(presse->text(QClipboard::Selection));
+            if (!r)
                 return false;
             m_boite->deselect();
             m_boite->setCursorPosition(m_boite->cursorPositionAt(m->position().toPoint()));
-            colle(selection);
+            colle(*r);
             return true;
         }
         case QEvent::Drop: {
             auto *d = static_cast<QDropEvent *>(e);
-            if (!d->mimeData()->hasText() || !aNettoyer(d->mimeData()->text()))
+            const std::optional<Cp1252::TexteColle> r =
+                d->mimeData()->hasText() ? nettoyage(d->mimeData()->text()) : std::nullopt;
+            if (!r)
                 return false;
-            const Cp1252::TexteColle r = Cp1252::nettoieCollage(d->mimeData()->text(), true);
             QMimeData propre;
-            propre.setText(r.texte);
+            propre.setText(r->texte);
             QDropEvent change(d->position(), d->possibleActions(), &propre, d->buttons(), d->modifiers());
             QCoreApplication::sendEvent(m_boite, &change);
             d->setDropAction(change.dropAction());
             d->setAccepted(change.isAccepted());
-            signaleLaisses(r, m_titre);
+            signaleLaisses(*r, m_titre);
             return true;
         }
         case QEvent::ContextMenu: {
@@ -118,7 +120,8 @@ public:
             menu->setAttribute(Qt::WA_DeleteOnClose);
             if (QAction *coller = actionColler(menu)) {
                 disconnect(coller, &QAction::triggered, m_boite, nullptr);
-                connect(coller, &QAction::triggered, this, [this] { colle(QApplication::clipboard()->text()); });
+                connect(coller, &QAction::triggered, this,
+                        [this] { colle(Cp1252::nettoieCollage(QApplication::clipboard()->text(), true)); });
             }
             menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
             return true;
@@ -129,26 +132,31 @@ public:
     }
 
 private:
-    static bool aNettoyer(const QString &source)
+    // The paste cleaned, or nothing when it needs no cleaning: a clean paste goes through the
+    // box's own handling (its keys, its length).
+    static std::optional<Cp1252::TexteColle> nettoyage(const QString &source)
     {
-        const Cp1252::TexteColle r = Cp1252::nettoieCollage(source, true);
-        return r.texte != source || !r.laisses.isEmpty();
+        Cp1252::TexteColle r = Cp1252::nettoieCollage(source, true);
+        if (r.texte == source && r.laisses.isEmpty())
+            return std::nullopt;
+        return r;
     }
 
-    // A clean paste goes through the box's own handling (its keys, its length).
     bool colleSiBesoin(const QString &source)
     {
-        if (m_boite->isReadOnly() || !aNettoyer(source))
+        if (m_boite->isReadOnly())
             return false;
-        colle(source);
+        const std::optional<Cp1252::TexteColle> r = nettoyage(source);
+        if (!r)
+            return false;
+        colle(*r);
         return true;
     }
 
-    void colle(const QString &source)
+    void colle(const Cp1252::TexteColle &r)
     {
         if (m_boite->isReadOnly())
             return;
-        const Cp1252::TexteColle r = Cp1252::nettoieCollage(source, true);
         if (!r.texte.isEmpty() || m_boite->hasSelectedText())
             m_boite->insert(r.texte);
         signaleLaisses(r, m_titre);
