@@ -75,8 +75,10 @@ bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erre
         ::close(fdDossier);
         return echec(code);
     }
+    // Any failure from here leaves the old file as it was, and no copy beside it.
     const auto abandonne = [&](int code) {
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ::unlinkat(fdDossier, copie.constData(), 0);
         ::close(fdDossier);
         return echec(code);
@@ -94,19 +96,12 @@ bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erre
     }
     if (::fsync(fd) != 0)
         return abandonne(errno);
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlinkat(fdDossier, copie.constData(), 0);
-        ::close(fdDossier);
-        return echec(code);
-    }
+    const int fermeture = ::close(fd);
     fd = -1;
-    if (::renameat(fdDossier, copie.constData(), fdDossier, nom.constData()) != 0) {
-        const int code = errno;
-        ::unlinkat(fdDossier, copie.constData(), 0);
-        ::close(fdDossier);
-        return echec(code);
-    }
+    if (fermeture != 0)
+        return abandonne(errno);
+    if (::renameat(fdDossier, copie.constData(), fdDossier, nom.constData()) != 0)
+        return abandonne(errno);
     ::fsync(fdDossier);
     ::close(fdDossier);
     return true;
