@@ -3,6 +3,7 @@
 #include "classe/modquabrelis3.h"
 #include "common/cp1252.h"
 #include "platform/dialoguesscriptes.h"
+#include "../support/saisie.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,30 +22,6 @@ using namespace modAgenda;
 
 namespace {
 const QString TitreCarnet = QStringLiteral("Quabrelis - Carnet d'adresses");
-
-void colle(QWidget *boite, const QString &texte)
-{
-    boite->setFocus(Qt::TabFocusReason);
-    QApplication::clipboard()->setText(texte);
-    QTest::keySequence(boite, QKeySequence::Paste);
-}
-
-// A key that types one character, as a keyboard layout that has it sends it.
-void tape(QWidget *boite, const QString &caractere)
-{
-    QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, caractere);
-    QApplication::sendEvent(boite, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, caractere);
-    QApplication::sendEvent(boite, &relache);
-}
-
-void molette(QWidget *sur, int crans)
-{
-    const QPointF centre = QRectF(sur->rect()).center();
-    QWheelEvent e(centre, sur->mapToGlobal(centre), QPoint(), QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(sur, &e);
-}
 } // namespace
 
 // The entry dialog's text rule and combo boxes; the address-book window has its own tests.

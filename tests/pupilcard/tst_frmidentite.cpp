@@ -1,4 +1,5 @@
 #include "../support/classeentest.h"
+#include "../support/saisie.h"
 #include "classe/emplacementsclasse.h"
 #include "common/cp1252.h"
 #include "printing/imprimante.h"
@@ -47,29 +48,6 @@ struct CarteOuverte {
         return f;
     }
 };
-void colle(QWidget *boite, const QString &texte)
-{
-    boite->setFocus(Qt::TabFocusReason);
-    QApplication::clipboard()->setText(texte);
-    QTest::keySequence(boite, QKeySequence::Paste);
-}
-
-// A key that types one character, as a keyboard layout that has it sends it.
-void tape(QWidget *boite, const QString &caractere)
-{
-    QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, caractere);
-    QApplication::sendEvent(boite, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, caractere);
-    QApplication::sendEvent(boite, &relache);
-}
-
-void molette(QWidget *sur, int crans)
-{
-    const QPointF centre = QRectF(sur->rect()).center();
-    QWheelEvent e(centre, sur->mapToGlobal(centre), QPoint(), QPoint(0, 120 * crans), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QApplication::sendEvent(sur, &e);
-}
 } // namespace
 
 // The record card as a teacher drives it: keys, clicks, the tabs; opened from the main window's
