@@ -27,8 +27,8 @@ public:
     int option() const { return m_options.choisi(); }
     void selectionneOption(int i);
 
-    // The opening in lock mode: the boxes of the parts locked on the sheet are ticked, and nothing
-    // else changes.
+    // The opening in lock mode: the boxes of the parts locked on the sheet are ticked; no lock
+    // changes.
     void ouvre();
     // OK: the states of the shown term into PartiesVerrouillees.
     void ok();
