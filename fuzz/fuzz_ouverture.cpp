@@ -1,8 +1,8 @@
 // The whole open path: the bytes as a class file in the classes folder, opened by the "Ouvrir"
 // command on a term, saved, closed, then opened again. A file that opens must save; its save must
-// hold every value the file held that the sheet keeps (the averages are computed again, a few
-// values come back in the type the sheet writes); and what it saved must open again and save the
-// same bytes.
+// hold every value the file held that the sheet keeps (the shown term's averages are computed
+// again, a few values come back in the type the sheet writes); and what it saved must open again
+// and save the same bytes.
 #include "cible.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
@@ -42,7 +42,7 @@ QByteArray enregistreEtFerme(ClasseEnTest &banc, const QString &chemin)
 // What a save keeps of each value of the table, for the term the sheet showed.
 enum class Garde {
     Telle,          // a value the sheet never writes: the same value, of the same type
-    Texte,          // a box or a grid cell: the text it shows
+    Texte,          // a box or a grid cell, an earlier term's average: the text it shows
     TexteSiPresent, // a later term's average: the text it shows, an empty value stays empty
     Titre,          // an assignment's title, "Dev.k" when it had none
     Coefficient,    // "Coef.k" when it had none
@@ -53,7 +53,7 @@ enum class Garde {
     Couleur,        // the shown term's colour choice, 0 to 9
     Duree,          // how long a colour choice holds: the options window's load resets it (below)
     Simple,
-    Calculee,       // an average the sheet computes again from the marks
+    Calculee,       // an average of the shown term, which the sheet computes again from the marks
 };
 
 using Gardes = std::array<Garde, TamponClasse::Taille * TamponClasse::Taille>;
@@ -83,7 +83,8 @@ Gardes gardesDuTrimestre(int t)
         for (int c = 0; c < MSGrille::NombreColonnes; ++c)
             met(celluleEleve(p, c), Garde::Texte);
         for (int u = 1; u <= 3; ++u)
-            met(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u)), u <= t ? Garde::Calculee : Garde::TexteSiPresent);
+            met(celluleEleve(p, MSGrille::colonneMoyenneTrimestre(u)),
+                u == t ? Garde::Calculee : u < t ? Garde::Texte : Garde::TexteSiPresent);
     }
     for (int j = 1; j <= 4; ++j)
         met(appreciationClasse(t, j), Garde::Texte);

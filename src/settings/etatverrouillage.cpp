@@ -36,7 +36,7 @@ void EtatVerrouillage::selectionneOption(int i)
     m_options.selectionne(i, [this](int o) { clicOption(o); });
 }
 
-void EtatVerrouillage::ajusteOptions()
+int EtatVerrouillage::optionDesCases() const
 {
     // The titles and the dates play no part: they can be locked alone.
     bool tous = true, aucun = true;
@@ -44,7 +44,12 @@ void EtatVerrouillage::ajusteOptions()
         tous = tous && m_valeurs[size_t(i)] == 1;
         aucun = aucun && m_valeurs[size_t(i)] == 0;
     }
-    selectionneOption(tous ? Verrouiller : aucun ? Deverrouiller : Choisir);
+    return tous ? Verrouiller : aucun ? Deverrouiller : Choisir;
+}
+
+void EtatVerrouillage::ajusteOptions()
+{
+    selectionneOption(optionDesCases());
 }
 
 void EtatVerrouillage::clicOption(int i)
@@ -71,14 +76,17 @@ void EtatVerrouillage::ouvre()
                                  {C::Notes, 150},   {C::Notes, 200},      {C::Notes, 250},        {C::Notes, 300},
                                  {C::Notes, 350},   {C::Notes, 400},      {C::Notes, 450},        {C::BonusMalus, 0},
                                  {C::Appreciations, 0}, {C::Dates, 0},    {C::Dates, 15}};
-    // The boxes start unticked, which is what "Dévérouiller" stands for: ticking the titles or the
-    // dates alone must not run its click, which would untick them and lose the stored lock.
+    // The boxes show the sheet as it is and the options follow them, without the options' clicks:
+    // "Vérouiller" would lock the titles and the dates left free with the rest, "Dévérouiller"
+    // would unlock the titles or the dates locked alone, and OK would store that unasked.
     m_valeurs.fill(0);
-    m_options.remet(Deverrouiller);
     for (int p = 0; p < NombreParties; ++p)
-        if (m_feuille.lectureSeule(kTemoins[p].controle, kTemoins[p].index))
-            fixeValeur(p, 1);
-    ajusteOptions();
+        if (m_feuille.lectureSeule(kTemoins[p].controle, kTemoins[p].index)) {
+            m_valeurs[size_t(p)] = 1;
+            // Applied again: nothing changes on the sheet, but the class counts as modified.
+            m_feuille.VerouillePartie(p, 1);
+        }
+    m_options.remet(optionDesCases());
 }
 
 void EtatVerrouillage::ok()

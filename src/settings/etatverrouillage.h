@@ -27,12 +27,14 @@ public:
     int option() const { return m_options.choisi(); }
     void selectionneOption(int i);
 
-    // The opening in lock mode: the boxes of the parts locked on the sheet are ticked.
+    // The opening in lock mode: the boxes of the parts locked on the sheet are ticked; no lock
+    // changes.
     void ouvre();
     // OK: the states of the shown term into PartiesVerrouillees.
     void ok();
 
 private:
+    int optionDesCases() const;
     void ajusteOptions();
     void clicOption(int i);
 

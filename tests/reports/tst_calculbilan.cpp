@@ -64,6 +64,8 @@ void TestCalculBilan::lignes_data()
                                   << QStringList{"3=1", "6=100,00%", "9=1", "12=100,00%", "16=1", "22=100,00%"};
     QTest::newRow("6,6685 moitié de 13,337") << QStringList{"6,6685"} << 13.337f << 1
                                              << QStringList{"4=1", "7=100,00%", "10=1", "13=100,00%", "18=1", "24=100,00%"};
+    QTest::newRow("48,65 moitié de 97,3") << QStringList{"48,65 "} << 97.3f << 1
+                                          << QStringList{"4=1", "7=100,00%", "10=1", "13=100,00%", "18=1", "24=100,00%"};
     QTest::newRow("moyenne de trimestre") << QStringList{"12,5", "9,9  "} << 20.0f << 2
                                           << QStringList{"3=1", "5=1", "6=50,00%", "8=50,00%", "10=1", "11=1",
                                                          "13=50,00%", "14=50,00%", "17=1", "19=1", "23=50,00%", "25=50,00%"};
@@ -125,6 +127,8 @@ void TestCalculBilan::classes_data()
     QTest::newRow("6,795 sur 17") << 6.795 << 17.0f << 1;
     QTest::newRow("749,25 sur 999,001") << 749.25 << 999.001f << 4;
     QTest::newRow("749,25075 sur 999,001") << 749.25075 << 999.001f << 5;
+    // 97,3 in single precision is a little over 97,3: half of it as written is the bound itself.
+    QTest::newRow("48,65 moitié de 97,3") << 48.65 << 97.3f << 3;
 }
 
 void TestCalculBilan::classes()

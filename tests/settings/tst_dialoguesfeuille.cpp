@@ -8,6 +8,7 @@
 #include "shell/vieclasse.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -39,6 +40,9 @@ private slots:
     void cleanup();
     void verrouillageParLeBouton11();
     void datesSeulesRestentVerrouillees();
+    void datesLibresRelues();
+    void caseSuivieParLaFeuille_data();
+    void caseSuivieParLaFeuille();
     void arrondiParLeBouton10();
     void optionsParLeMenu();
     void notationParLeMenu();
@@ -145,6 +149,98 @@ void TestDialoguesFeuille::datesSeulesRestentVerrouillees()
         QCOMPARE(PartiesVerrouillees[14], qint16(1));
         QVERIFY(qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Dates, 15))->isReadOnly());
     }
+}
+
+namespace {
+QByteArray octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TestDialoguesFeuille::datesLibresRelues()
+{
+    // Everything locked but the dates, saved, opened again: the dialog shows the dates free, and
+    // its OK saves the very same file.
+    dansLeModal([](QDialog *d) {
+        for (int i = 0; i <= 12; ++i)
+            coche(enfant<QCheckBox>(d, QStringLiteral("chkVerouiller%1").arg(i)));
+        auto *dates = enfant<QCheckBox>(d, "chkVerouiller14");
+        QVERIFY(dates->isChecked()); // ticked with the last of the thirteen
+        coche(dates);
+        QVERIFY(!dates->isChecked());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
+    QVERIFY(m_vu);
+    const QString chemin = DossierClasses() + QStringLiteral("/5emeA.not");
+    m_script.repond(chemin);
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(3), Qt::LeftButton);
+    const QByteArray premiers = octets(chemin);
+    QVERIFY(!premiers.isEmpty());
+    QVERIFY(!FeuilleModifiee);
+
+    m_script.repond(chemin);
+    dansLeModal([](QDialog *d) { QTest::mouseClick(enfant<QPushButton>(d, "cmdChoixtrimestre0"), Qt::LeftButton); });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(2), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QCOMPARE(Feuille()->texte(C::CheminFichier), chemin);
+    QVERIFY(!Feuille()->lectureSeule(C::Dates, 15));
+    dansLeModal([](QDialog *d) {
+        for (int i = 0; i <= 13; ++i)
+            QVERIFY(enfant<QCheckBox>(d, QStringLiteral("chkVerouiller%1").arg(i))->isChecked());
+        QVERIFY(!enfant<QCheckBox>(d, "chkVerouiller14")->isChecked());
+        QVERIFY(enfant<QRadioButton>(d, "optVerouiller1")->isChecked());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QVERIFY(!qobject_cast<QLineEdit *>(qobject_cast<frmNotes *>(feuille())->controle(C::Dates, 24))->isReadOnly());
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(3), Qt::LeftButton);
+    QVERIFY(!FeuilleModifiee);
+    QVERIFY(!m_script.occupe());
+    QCOMPARE(octets(chemin), premiers);
+}
+
+void TestDialoguesFeuille::caseSuivieParLaFeuille_data()
+{
+    QTest::addColumn<bool>("tout");   // the thirteen parts ticked first, or none
+    QTest::addColumn<int>("partie");  // the box clicked after "Choisir les parties à vérouiller "
+    QTest::addColumn<bool>("cochee"); // what the box shows at the end
+    QTest::addColumn<int>("option");
+    // With none of the thirteen ticked, "Dévérouiller" comes back and unticks the titles again;
+    // with all of them, "Vérouiller" ticks the dates again.
+    QTest::newRow("les intitulés sur une feuille libre") << false << 13 << false << 2;
+    QTest::newRow("les dates sur une feuille vérouillée") << true << 14 << true << 1;
+}
+
+void TestDialoguesFeuille::caseSuivieParLaFeuille()
+{
+    // Whatever the options do to the box clicked, the sheet and the recorded state follow what
+    // the box shows.
+    QFETCH(bool, tout);
+    QFETCH(int, partie);
+    QFETCH(bool, cochee);
+    QFETCH(int, option);
+    dansLeModal([&](QDialog *d) {
+        if (tout)
+            for (int i = 0; i <= 12; ++i)
+                coche(enfant<QCheckBox>(d, QStringLiteral("chkVerouiller%1").arg(i)));
+        coche(enfant<QRadioButton>(d, "optVerouiller0"));
+        QVERIFY(enfant<QRadioButton>(d, "optVerouiller0")->isChecked());
+        auto *boite = enfant<QCheckBox>(d, QStringLiteral("chkVerouiller%1").arg(partie));
+        coche(boite);
+        QCOMPARE(boite->isChecked(), cochee);
+        QVERIFY(enfant<QRadioButton>(d, QStringLiteral("optVerouiller%1").arg(option))->isChecked());
+        QTest::mouseClick(enfant<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(11), Qt::LeftButton);
+    QVERIFY(m_vu);
+    QCOMPARE(PartiesVerrouillees[size_t(partie)], qint16(cochee));
+    auto *frm = qobject_cast<frmNotes *>(feuille());
+    for (int i : {0, 9})
+        QCOMPARE(qobject_cast<QLineEdit *>(frm->controle(C::Dates, partie == 13 ? i : 15 + i))->isReadOnly(), cochee);
 }
 
 void TestDialoguesFeuille::arrondiParLeBouton10()

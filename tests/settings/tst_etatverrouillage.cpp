@@ -20,6 +20,8 @@ private slots:
     void okDuTrimestre();
     void relusAvecLaClasse();
     void datesSeulesRelues();
+    void ouvertureEtOkGardentLesVerrous_data();
+    void ouvertureEtOkGardentLesVerrous();
 
 private:
     std::unique_ptr<ClasseEnTest> m_c;
@@ -122,7 +124,10 @@ void TestEtatVerrouillage::ouverture_data()
         zeroA12 << i;
     QTest::newRow("rien") << QList<int>{} << uniforme(0) << 2 << false;
     QTest::newRow("colonne 4") << QList<int>{4} << quatre << 0 << true;
-    QTest::newRow("0 à 12: les intitulés et les dates suivent") << zeroA12 << uniforme(1) << 1 << true;
+    // The options follow the boxes without their clicks: the titles and dates left free stay free.
+    QList<int> zeroA12Seuls = uniforme(1);
+    zeroA12Seuls[13] = zeroA12Seuls[14] = 0;
+    QTest::newRow("0 à 12: les intitulés et les dates restent libres") << zeroA12 << zeroA12Seuls << 1 << true;
     // Boxes 13 and 14 play no part in the options: ticked alone at opening they stay ticked.
     QList<int> titres = uniforme(0), dates = uniforme(0), lesDeux = uniforme(0);
     titres[13] = dates[14] = lesDeux[13] = lesDeux[14] = 1;
@@ -221,6 +226,65 @@ void TestEtatVerrouillage::datesSeulesRelues()
     QVERIFY(f.lectureSeule(C::Dates, 15));
     QVERIFY(f.lectureSeule(C::Dates, 24));
     QVERIFY(!f.lectureSeule(C::Dates, 0));
+}
+
+void TestEtatVerrouillage::ouvertureEtOkGardentLesVerrous_data()
+{
+    QTest::addColumn<QList<int>>("stockes"); // the fifteen states of term 1 in the file
+    QTest::addColumn<int>("option");
+
+    auto sauf = [](QList<int> libres) {
+        QList<int> v = uniforme(1);
+        for (int p : libres)
+            v[p] = 0;
+        return v;
+    };
+    auto seules = [](QList<int> verrouillees) {
+        QList<int> v = uniforme(0);
+        for (int p : verrouillees)
+            v[p] = 1;
+        return v;
+    };
+    QTest::newRow("tout") << uniforme(1) << 1;
+    QTest::newRow("0 à 12 sans les dates") << sauf({14}) << 1;
+    QTest::newRow("0 à 12 sans les intitulés") << sauf({13}) << 1;
+    QTest::newRow("0 à 12 seules") << sauf({13, 14}) << 1;
+    QTest::newRow("tout sauf les noms") << sauf({0}) << 0;
+    QTest::newRow("tout sauf les appréciations et les dates") << sauf({12, 14}) << 0;
+    QTest::newRow("quelques parties") << seules({1, 7, 11, 14}) << 0;
+    QTest::newRow("les intitulés seuls") << seules({13}) << 2;
+    QTest::newRow("rien") << uniforme(0) << 2;
+}
+
+void TestEtatVerrouillage::ouvertureEtOkGardentLesVerrous()
+{
+    // Stored, opened again, the dialog opened and left by OK at once: the dialog shows the stored
+    // locks, and OK records them as they were, on the sheet too.
+    QFETCH(QList<int>, stockes);
+    QFETCH(int, option);
+    for (int p = 0; p < EtatVerrouillage::NombreParties; ++p)
+        PartiesVerrouillees[size_t(p)] = qint16(stockes[p]);
+    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
+    m_c->boites.repond(chemin);
+    QVERIFY(EnregistrerClasseSous());
+    m_c->boites.repond(chemin);
+    m_c->fenetres.trimestres = {1};
+    QVERIFY(CommandeOuvrir());
+    FeuilleNotes &f = m_c->feuille();
+    EtatVerrouillage v(f);
+    v.ouvre();
+    QCOMPARE(valeurs(v), stockes);
+    QCOMPARE(v.option(), option);
+    v.ok();
+    QList<int> enregistres;
+    for (int p = 0; p < EtatVerrouillage::NombreParties; ++p)
+        enregistres << PartiesVerrouillees[size_t(p)];
+    QCOMPARE(enregistres, stockes);
+    QCOMPARE(f.lectureSeule(C::NomEleve, 49), stockes[0] == 1);
+    QCOMPARE(f.lectureSeule(C::Notes, FeuilleNotes::indexNote(10, 49)), stockes[10] == 1);
+    QCOMPARE(f.lectureSeule(C::Appreciations, 49), stockes[12] == 1);
+    QCOMPARE(f.lectureSeule(C::Dates, 9), stockes[13] == 1);
+    QCOMPARE(f.lectureSeule(C::Dates, 24), stockes[14] == 1);
 }
 
 QTEST_GUILESS_MAIN(TestEtatVerrouillage)
