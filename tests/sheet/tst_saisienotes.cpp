@@ -83,6 +83,8 @@ private slots:
     void clicSansSaisie_data();
     void clicSansSaisie();
     void choixDeLInviteEnregistre();
+    void inviteFermeeAuClavier_data();
+    void inviteFermeeAuClavier();
 
 private:
     QLineEdit *boite(C c, int i) { return qobject_cast<QLineEdit *>(m_fenetre->controle(c, i)); }
@@ -294,6 +296,59 @@ void TestSaisieNotes::choixDeLInviteEnregistre()
     DonneesFichierClasse apres;
     QVERIFY(FichierClasse::charge(chemin, apres));
     QCOMPARE(apres.tampon(abs.champ, abs.ligne).enTexte(), QStringLiteral("Abst(e)"));
+}
+
+void TestSaisieNotes::inviteFermeeAuClavier_data()
+{
+    QTest::addColumn<int>("choix"); // the option ticked first, -1 none
+    QTest::addColumn<int>("cle");   // the key that closes the prompt
+    QTest::addColumn<QString>("texte");
+    // Nothing chosen: the letter stays, as the close box leaves it, for the teacher to correct.
+    QTest::newRow("Échap") << -1 << int(Qt::Key_Escape) << "x";
+    QTest::newRow("absent, Échap") << 0 << int(Qt::Key_Escape) << "Abst(e)";
+    QTest::newRow("revenir, Entrée") << 3 << int(Qt::Key_Return) << "";
+}
+
+// The key that closes the prompt goes up in the box the focus returns to: no prompt again.
+void TestSaisieNotes::inviteFermeeAuClavier()
+{
+    QFETCH(int, choix);
+    QFETCH(int, cle);
+    QFETCH(QString, texte);
+    DialoguesAvecInvite boites;
+    Plateforme::installeDialogues(&boites);
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QWindow *feuille = m_fenetre->windowHandle();
+    bool relachee = false;
+    PiloteInvite pilote({[&](frmElevePasNote &f) {
+        if (choix >= 0)
+            QTest::mouseClick(f.optElevePasNote(choix), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyPress(f.windowHandle(), Qt::Key(cle));
+        QVERIFY(!f.isVisible());
+        QTimer::singleShot(0, [&] {
+            QTest::keyRelease(feuille, Qt::Key(cle));
+            relachee = true;
+        });
+    }});
+    QTest::mouseClick(boite(C::Notes, 51), Qt::LeftButton);
+    QTRY_VERIFY(boite(C::Notes, 51)->hasFocus());
+    QTest::keyClick(feuille, 'x');
+    QTRY_VERIFY(relachee);
+    QCOMPARE(pilote.vues, 1);
+    QCOMPARE(boites.invites, 1);
+    QCOMPARE(boite(C::Notes, 51)->text(), texte);
+    QCOMPARE(m_c->feuille().grille().texte(2, 6), texte);
+    QVERIFY(FeuilleModifiee);
+    // The keys are the teacher's again: Down goes on to the next pupil.
+    m_fenetre->activateWindow(); // as the window manager does when the prompt goes
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QVERIFY(boite(C::Notes, 51)->hasFocus());
+    QTest::keyClick(feuille, Qt::Key_Down);
+    QVERIFY(boite(C::Notes, 52)->hasFocus());
+    QCOMPARE(boite(C::Notes, 51)->text(), texte);
+    QCOMPARE(pilote.vues, 1);
+    Plateforme::installeDialogues(&m_c->boites);
 }
 
 QTEST_MAIN(TestSaisieNotes)
