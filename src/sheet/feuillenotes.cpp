@@ -69,6 +69,7 @@ FeuilleNotes::~FeuilleNotes() = default;
 
 bool FeuilleNotes::touche(Controle c, int i, Frappe &frappe)
 {
+    m_toucheEnfoncee = true;
     return m_eleves->touche(c, i, frappe) || m_notes->touche(c, i, frappe);
 }
 

@@ -122,7 +122,7 @@ public:
         bool curseurALaFin = false;
     };
     bool touche(Controle c, int i, Frappe &frappe);
-    // Any key that went down in a box, those the box never sees (Tab) included.
+    // A key that went down in a box without reaching touche (Tab, which Qt takes first).
     void toucheEnfoncee() { m_toucheEnfoncee = true; }
     // The key released in a box; only the release of a key that went down in the sheet counts.
     void relache(Controle c, int i);
