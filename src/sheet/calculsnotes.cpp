@@ -721,8 +721,9 @@ void CalculsNotes::relache(C c, int i)
     if (Nombres::estNumerique(t) || t.isEmpty() || texteNonNote(t) || t == QLatin1String(",") || t == QLatin1String("."))
         return;
     IndexNoteLettre = i;
+    // The teacher's answer is the teacher's change: the class is modified as by a typed mark.
     if (const auto choix = Plateforme::dialogues().elevePasNote())
-        m_feuille.fixeTexte(C::Notes, IndexNoteLettre, *choix);
+        m_feuille.saisit(C::Notes, IndexNoteLettre, *choix);
 }
 
 CalculsNotes::PreparationCoefficient CalculsNotes::AppelleFeuilleCoef(int index)

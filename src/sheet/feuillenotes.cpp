@@ -69,11 +69,17 @@ FeuilleNotes::~FeuilleNotes() = default;
 
 bool FeuilleNotes::touche(Controle c, int i, Frappe &frappe)
 {
+    m_toucheEnfoncee = true;
     return m_eleves->touche(c, i, frappe) || m_notes->touche(c, i, frappe);
 }
 
 void FeuilleNotes::relache(Controle c, int i)
 {
+    // The key that closed the not-graded prompt or a message box comes up in the box the focus
+    // went back to: that is no typing, and a letter still there must not bring the prompt back.
+    if (!m_toucheEnfoncee)
+        return;
+    m_toucheEnfoncee = false;
     m_notes->relache(c, i);
 }
 

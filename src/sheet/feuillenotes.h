@@ -122,7 +122,9 @@ public:
         bool curseurALaFin = false;
     };
     bool touche(Controle c, int i, Frappe &frappe);
-    // The key released in a box.
+    // A key that went down in a box without reaching touche (Tab, which Qt takes first).
+    void toucheEnfoncee() { m_toucheEnfoncee = true; }
+    // The key released in a box; only the release of a key that went down in the sheet counts.
     void relache(Controle c, int i);
 
     // Display helpers of the sheet.
@@ -197,6 +199,7 @@ private:
     bool m_rechargeMemoire = false;
     Position m_focus;
     bool m_focusEntre = false;
+    bool m_toucheEnfoncee = false;
     quint64 m_generationFocus = 0;
     std::unique_ptr<CalculsNotes> m_notes;
     std::unique_ptr<ListeEleves> m_eleves;

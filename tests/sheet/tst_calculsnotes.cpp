@@ -436,22 +436,28 @@ void TestCalculsNotes::lettreOuvreLaQuestion()
     FeuilleNotes::Frappe a{Qt::Key_A, "a"};
     QVERIFY(!f().touche(C::Notes, 7, a));
 
+    // A key down, the text it leaves, the key up.
+    auto tape = [this](int i, const char *texte) {
+        FeuilleNotes::Frappe z{Qt::Key_Z, "z"};
+        f().touche(C::Notes, i, z);
+        f().saisit(C::Notes, i, QString::fromLatin1(texte));
+        f().relache(C::Notes, i);
+    };
     m_c->boites.repond(QStringLiteral("Excus."));
-    f().saisit(C::Notes, 7, "a");
-    f().relache(C::Notes, 7);
+    tape(7, "a");
     QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 1);
     QCOMPARE(f().notes().IndexNoteLettre, 7);
     QCOMPARE(f().texte(C::Notes, 7), QStringLiteral("Excus."));
     QCOMPARE(f().grille().texte(8, 5), QStringLiteral("Excus."));
-    // Closed without a choice: the letters stay.
-    f().saisit(C::Notes, 8, "zz");
-    f().relache(C::Notes, 8);
+    // Closed without a choice: the letters stay; the key that closed it comes up in the box and
+    // opens nothing.
+    tape(8, "zz");
     QCOMPARE(f().texte(C::Notes, 8), QStringLiteral("zz"));
+    f().relache(C::Notes, 8);
+    QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 2);
     // Accepted texts open nothing.
-    for (const char *t : {"12,5", "Abst(e)", ",", ".", ""}) {
-        f().saisit(C::Notes, 9, QString::fromLatin1(t));
-        f().relache(C::Notes, 9);
-    }
+    for (const char *t : {"12,5", "Abst(e)", ",", ".", ""})
+        tape(9, t);
     QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 2);
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 using namespace modQuabrelis3;
@@ -50,6 +51,7 @@ private slots:
     void defilement();
     void barresSuiventLaFenetre();
     void colonnesSuiventLeFocus();
+    void colonnesSuiventLesFleches();
     void gardeLigneVisible();
     void menus();
     void fermeture_data();
@@ -398,6 +400,61 @@ void TestFrmNotes::colonnesSuiventLeFocus()
     barre->setValue(480);
     boite("txtNotes450")->setFocus();
     QCOMPARE(barre->value(), 480);
+}
+
+// The teacher's way back along a row: a long appreciation slid the columns left, then a click on
+// the last mark and the arrows; every box the focus lands in shows right of the left band.
+void TestFrmNotes::colonnesSuiventLesFleches()
+{
+    m_fenetre->resize(1280, 900);
+    montre();
+    QWidget *notes = m_fenetre->findChild<QWidget *>("frmeNotesAppreciations");
+    QWidget *frame1 = m_fenetre->findChild<QWidget *>("Frame1");
+    const int bordBande = m_fenetre->findChild<QWidget *>("Frame2")->geometry().right();
+    QScrollBar *barre = m_fenetre->barreHorizontale();
+    QWindow *clavier = m_fenetre->windowHandle();
+    auto focusVisible = [&](const char *nom) {
+        QWidget *b = boite(nom);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QCOMPARE(notes->x(), Affichage::pixels(5395 - barre->value()));
+        QCOMPARE(frame1->x(), notes->x());
+        const QString ou = QStringLiteral("%1 at %2, band to %3, vertical bar from %4, bar %5")
+                               .arg(nom)
+                               .arg(notes->x() + b->x())
+                               .arg(bordBande)
+                               .arg(m_fenetre->barreVerticale()->x())
+                               .arg(barre->value());
+        QVERIFY2(notes->x() + b->x() > bordBande, qPrintable(ou));
+        QVERIFY2(notes->x() + b->x() + b->width() <= m_fenetre->barreVerticale()->x(), qPrintable(ou));
+    };
+    feuille().fixeTexte(C::NomEleve, 0, QStringLiteral("ABADIE"));
+    feuille().fixeTexte(C::NomEleve, 1, QStringLiteral("AUBERT"));
+    feuille().fixeTexte(C::Appreciations, 0, QString(146, u'a'));
+    QTest::mouseClick(boite("txtAppreciations0"), Qt::LeftButton);
+    QTest::keyClick(clavier, Qt::Key_End);
+    QCOMPARE(barre->value(), 5280);
+    QTest::mouseClick(boite("txtNotes451"), Qt::LeftButton);
+    focusVisible("txtNotes451");
+    QTest::keyClick(clavier, Qt::Key_Home);
+    focusVisible("txtNotes451");
+    for (const char *nom : {"txtNotes401", "txtNotes351", "txtNotes301", "txtNotes251"}) {
+        QTest::keyClick(clavier, Qt::Key_Left);
+        focusVisible(nom);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // A narrow window: the way right, out to the bonus, brings each box in from the right edge.
+    m_fenetre->resize(600, 900);
+    QTRY_COMPARE(m_fenetre->width(), 600);
+    QTest::mouseClick(boite("txtNotes1"), Qt::LeftButton);
+    focusVisible("txtNotes1");
+    for (const char *nom : {"txtNotes51", "txtNotes101", "txtNotes151", "txtNotes201", "txtNotes251", "txtNotes301",
+                            "txtNotes351", "txtNotes401", "txtNotes451", "txtBonusMalus1"}) {
+        QTest::keyClick(clavier, Qt::Key_Right);
+        focusVisible(nom);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestFrmNotes::barresSuiventLaFenetre()

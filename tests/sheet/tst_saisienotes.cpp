@@ -1,14 +1,74 @@
 #include "../support/classeentest.h"
+#include "../support/classetype.h"
+#include "dialogs/ui/frmelevepasnote.h"
 #include "sheet/calculsnotes.h"
 #include "sheet/ui/frmnotes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
+
+namespace {
+
+// The real not-graded prompt, counted; every other box stays scripted.
+class DialoguesAvecInvite : public DialoguesScriptes
+{
+public:
+    int invites = 0;
+    std::optional<QString> elevePasNote() override
+    {
+        ++invites;
+        return frmElevePasNote::demande(QApplication::activeWindow());
+    }
+};
+
+// Plays the teacher's part in each not-graded prompt that comes up, in order. A prompt with no
+// part left is counted and closed, so that a prompt coming back never hangs the test.
+class PiloteInvite : public QObject
+{
+public:
+    using Geste = std::function<void(frmElevePasNote &)>;
+    explicit PiloteInvite(QList<Geste> gestes)
+        : m_gestes(std::move(gestes))
+    {
+        connect(&m_minuteur, &QTimer::timeout, this, &PiloteInvite::regarde);
+        m_minuteur.start(5);
+    }
+    int vues = 0;
+    int enTrop = 0;
+
+private:
+    void regarde()
+    {
+        auto *f = qobject_cast<frmElevePasNote *>(QApplication::activeModalWidget());
+        if (!f || f == m_derniere)
+            return;
+        m_derniere = f;
+        ++vues;
+        if (m_gestes.isEmpty()) {
+            ++enTrop;
+            f->reject();
+            return;
+        }
+        m_gestes.takeFirst()(*f);
+    }
+    QTimer m_minuteur;
+    QList<Geste> m_gestes;
+    QPointer<frmElevePasNote> m_derniere;
+};
+
+} // namespace
 
 // Marks typed with the keyboard into a real sheet window.
 class TestSaisieNotes : public QObject
@@ -22,6 +82,9 @@ private slots:
     void flechesEtBonus();
     void clicSansSaisie_data();
     void clicSansSaisie();
+    void choixDeLInviteEnregistre();
+    void inviteFermeeAuClavier_data();
+    void inviteFermeeAuClavier();
 
 private:
     QLineEdit *boite(C c, int i) { return qobject_cast<QLineEdit *>(m_fenetre->controle(c, i)); }
@@ -184,6 +247,108 @@ void TestSaisieNotes::clicSansSaisie()
     QCOMPARE(b->text(), avant);
     QVERIFY(!FeuilleModifiee);
     QVERIFY(m_c->boites.appels().isEmpty());
+}
+
+// A class filed with "Abs" typed by hand for its second pupil: the arrow into that box brings the
+// prompt, and the choice made there is a change of the class that Fermer offers to save.
+void TestSaisieNotes::choixDeLInviteEnregistre()
+{
+    using namespace EmplacementsClasse;
+    const QString chemin = m_c->dossier.filePath(QStringLiteral("3emeB.not"));
+    DonneesFichierClasse avant = classeComplete();
+    avant.verrous.fill(0);
+    const Emplacement abs = celluleEleve(2, MSGrille::colonneNote(1, 1));
+    avant.tampon(abs.champ, abs.ligne) = ValeurStockee::texte(QStringLiteral("Abs"));
+    QVERIFY(FichierClasse::enregistre(chemin, avant));
+
+    m_fenetre.reset();
+    DialoguesAvecInvite boites;
+    Plateforme::installeDialogues(&boites);
+    boites.repond(chemin);
+    m_c->fenetres.trimestres << 1;
+    QVERIFY(CommandeOuvrir());
+    QVERIFY(!FeuilleModifiee);
+    m_fenetre = std::make_unique<frmNotes>(m_c->feuille());
+    m_fenetre->resize(900, 600);
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QCOMPARE(boite(C::Notes, 1)->text(), QStringLiteral("Abs"));
+
+    PiloteInvite pilote({[](frmElevePasNote &f) {
+        QTest::mouseClick(f.optElevePasNote(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.findChild<QPushButton *>("cmdPasNote"), Qt::LeftButton);
+        QVERIFY(f.isVisible()); // a no-mark choice waits for the close box
+        f.close();
+    }});
+    QTest::mouseClick(boite(C::Notes, 0), Qt::LeftButton);
+    QTRY_VERIFY(boite(C::Notes, 0)->hasFocus());
+    QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Down);
+    QCOMPARE(boites.invites, 1);
+    QCOMPARE(pilote.vues, 1);
+    QCOMPARE(boite(C::Notes, 1)->text(), QStringLiteral("Abst(e)"));
+    QVERIFY(FeuilleModifiee);
+
+    boites.efface();
+    boites.repond(int(Dialogues::Oui));
+    m_fenetre->findChild<QAction *>("mnuFermer")->trigger();
+    QTRY_VERIFY(!Feuille());
+    QCOMPARE(boites.textes(), QStringList{QuestionEnregistrer});
+    DonneesFichierClasse apres;
+    QVERIFY(FichierClasse::charge(chemin, apres));
+    QCOMPARE(apres.tampon(abs.champ, abs.ligne).enTexte(), QStringLiteral("Abst(e)"));
+}
+
+void TestSaisieNotes::inviteFermeeAuClavier_data()
+{
+    QTest::addColumn<int>("choix"); // the option ticked first, -1 none
+    QTest::addColumn<int>("cle");   // the key that closes the prompt
+    QTest::addColumn<QString>("texte");
+    // Nothing chosen: the letter stays, as the close box leaves it, for the teacher to correct.
+    QTest::newRow("Échap") << -1 << int(Qt::Key_Escape) << "x";
+    QTest::newRow("absent, Échap") << 0 << int(Qt::Key_Escape) << "Abst(e)";
+    QTest::newRow("revenir, Entrée") << 3 << int(Qt::Key_Return) << "";
+}
+
+// The key that closes the prompt goes up in the box the focus returns to: no prompt again.
+void TestSaisieNotes::inviteFermeeAuClavier()
+{
+    QFETCH(int, choix);
+    QFETCH(int, cle);
+    QFETCH(QString, texte);
+    DialoguesAvecInvite boites;
+    Plateforme::installeDialogues(&boites);
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QWindow *feuille = m_fenetre->windowHandle();
+    bool relachee = false;
+    PiloteInvite pilote({[&](frmElevePasNote &f) {
+        if (choix >= 0)
+            QTest::mouseClick(f.optElevePasNote(choix), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyPress(f.windowHandle(), Qt::Key(cle));
+        QVERIFY(!f.isVisible());
+        QTimer::singleShot(0, [&] {
+            QTest::keyRelease(feuille, Qt::Key(cle));
+            relachee = true;
+        });
+    }});
+    QTest::mouseClick(boite(C::Notes, 51), Qt::LeftButton);
+    QTRY_VERIFY(boite(C::Notes, 51)->hasFocus());
+    QTest::keyClick(feuille, 'x');
+    QTRY_VERIFY(relachee);
+    QCOMPARE(pilote.vues, 1);
+    QCOMPARE(boites.invites, 1);
+    QCOMPARE(boite(C::Notes, 51)->text(), texte);
+    QCOMPARE(m_c->feuille().grille().texte(2, 6), texte);
+    QVERIFY(FeuilleModifiee);
+    // The keys are the teacher's again: Down goes on to the next pupil.
+    m_fenetre->activateWindow(); // as the window manager does when the prompt goes
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QVERIFY(boite(C::Notes, 51)->hasFocus());
+    QTest::keyClick(feuille, Qt::Key_Down);
+    QVERIFY(boite(C::Notes, 52)->hasFocus());
+    QCOMPARE(boite(C::Notes, 51)->text(), texte);
+    QCOMPARE(pilote.vues, 1);
+    Plateforme::installeDialogues(&m_c->boites);
 }
 
 QTEST_MAIN(TestSaisieNotes)

@@ -13,6 +13,14 @@ BoiteFeuille::BoiteFeuille(FeuilleNotes &feuille, FeuilleNotes::Controle control
     connect(this, &QLineEdit::textEdited, this, [this](const QString &t) { emit saisi(m_controle, m_index, t); });
 }
 
+bool BoiteFeuille::event(QEvent *e)
+{
+    // Before Tab and the other keys Qt takes for itself.
+    if (e->type() == QEvent::KeyPress && m_feuille)
+        m_feuille->toucheEnfoncee();
+    return QLineEdit::event(e);
+}
+
 void BoiteFeuille::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);

@@ -21,6 +21,7 @@ signals:
     void saisi(FeuilleNotes::Controle c, int index, const QString &texte);
 
 protected:
+    bool event(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;

@@ -811,7 +811,13 @@ void frmNotes::donneFocusA(Controle c, int i)
 
 void frmNotes::boiteEntree(Controle c, int i)
 {
-    if (m_focusEnCours || !m_feuille)
+    // The sheet's own moves (arrows, Enter, a refused mark sent back) arrive here as well as the
+    // clicks and Tab: whatever brought the focus, the box it landed in must show.
+    if (m_focusEnCours) {
+        gardeColonneVisible(c, i);
+        return;
+    }
+    if (!m_feuille)
         return;
     m_focusEnCours = true;
     m_feuille->donneFocus(c, i);
@@ -829,16 +835,26 @@ void frmNotes::boiteEntree(Controle c, int i)
 void frmNotes::gardeColonneVisible(Controle c, int i)
 {
     // The columns follow the focus: a mark, bonus or heading box that a long appreciation slid
-    // under the left band brings the bar back until it shows.
+    // under the left band, or that a narrow window leaves past its right edge, brings the bar
+    // round until it shows.
     if (c != C::Notes && c != C::BonusMalus && c != C::Dates)
         return;
     QWidget *w = controle(c, i);
     if (!w || (w->parentWidget() != m_notesAppreciations && w->parentWidget() != m_frame1))
         return;
     const int bordBande = m_frame2->geometry().right(); // the last pixel the left band covers
-    if (pixels(5395 - m_barreHorizontale->value()) + w->x() >= bordBande)
+    const int h = m_barreHorizontale->value();
+    const int gauche = pixels(5395 - h) + w->x();
+    if (gauche <= bordBande) {
+        m_barreHorizontale->setValue(std::max(0, 5395 - (bordBande + 1 - w->x()) * Affichage::TwipsParPixel));
         return;
-    m_barreHorizontale->setValue(std::max(0, 5395 - (bordBande + 1 - w->x()) * Affichage::TwipsParPixel));
+    }
+    // The vertical bar is placed once the window has its size: until then there is no edge.
+    if (!m_barreVerticale->isVisible())
+        return;
+    const int depasse = gauche + w->width() - m_barreVerticale->x();
+    if (depasse > 0) // never so far that its left goes under the band
+        m_barreHorizontale->setValue(h + std::min(depasse, gauche - bordBande - 1) * Affichage::TwipsParPixel);
 }
 
 void frmNotes::boiteSaisie(Controle c, int i, const QString &texte)
