@@ -75,6 +75,7 @@ private slots:
     void ouvrirAvecChoixDuTrimestre_data();
     void ouvrirAvecChoixDuTrimestre();
     void quitterSansRienDemander();
+    void quitterAvecUneClasseOuverte();
     void fermetureDeLaFenetre_data();
     void fermetureDeLaFenetre();
     void signalCommeFermeture();
@@ -493,6 +494,26 @@ void TestFenetrePrincipale::quitterSansRienDemander()
     m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
     QCOMPARE(m_fins, 1);
     QVERIFY(m_script.appels().isEmpty());
+}
+
+// "Quitter" of the sheet's menu, as typed, with a modified class: the question, then the end. The
+// window goes as at the program's end, shown and with its class open, and nothing breaks.
+void TestFenetrePrincipale::quitterAvecUneClasseOuverte()
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    m_script.repond(Dialogues::Non);
+    QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuFichier"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    QTRY_COMPARE(m_fins, 1);
+    QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
+    QVERIFY(Feuille());
+    QVERIFY(m_fenetre->isVisible());
+    delete m_fenetre;
+    m_fenetre = nullptr;
 }
 
 void TestFenetrePrincipale::fermetureDeLaFenetre_data()

@@ -259,6 +259,9 @@ mdifrmQuabrelis3::mdifrmQuabrelis3(QWidget *parent)
 
 mdifrmQuabrelis3::~mdifrmQuabrelis3()
 {
+    // A window still shown with a class open ("Quitter") hides its sheet while QWidget's destructor
+    // runs: the sheet's deactivation must not reach a main window that is half gone.
+    disconnect(m_zone, &QMdiArea::subWindowActivated, this, &mdifrmQuabrelis3::basculeMenus);
     modQuabrelis3::installeFenetres(nullptr);
 }
 
