@@ -2,8 +2,10 @@
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "help/ui/frmaides.h"
 #include "help/ui/frmapropos.h"
+#include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/programmemodal.h"
 #include "reports/calculbilan.h"
 #include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
@@ -20,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +84,8 @@ private slots:
     void fermetureDeLaFenetre_data();
     void fermetureDeLaFenetre();
     void signalCommeFermeture();
+    void finAvecLaPageWeb_data();
+    void finAvecLaPageWeb();
     void presentation_data();
     void presentation();
 
@@ -104,6 +111,7 @@ void TestFenetrePrincipale::cleanup()
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);
+    PageWeb::fixeProgramme({});
 }
 
 void TestFenetrePrincipale::fenetre()
@@ -577,6 +585,86 @@ void TestFenetrePrincipale::signalCommeFermeture()
     QTRY_COMPARE(fins, 1);
     QCOMPARE(m_script.appels().size(), 2);
     QVERIFY(!m_fenetre->isVisible());
+}
+
+void TestFenetrePrincipale::finAvecLaPageWeb_data()
+{
+    QTest::addColumn<QString>("demande");
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("SIGTERM") << "SIGTERM" << int(Dialogues::Non);
+    QTest::newRow("SIGINT") << "SIGINT" << int(Dialogues::Non);
+    QTest::newRow("case de fermeture") << "fermeture" << int(Dialogues::Non);
+    QTest::newRow("case de fermeture, annuler") << "fermeture" << int(Dialogues::Annuler);
+    QTest::newRow("Quitter") << "Quitter" << int(Dialogues::Non);
+}
+
+// The web page window open over a modified class: a signal, the main window's close box or the
+// sheet's "Quitter" end that window's program, then ask about the class; "Non" ends the program,
+// "Annuler" keeps the class and gives the main window back. Nothing else is said.
+void TestFenetrePrincipale::finAvecLaPageWeb()
+{
+    QFETCH(QString, demande);
+    QFETCH(int, reponse);
+    FinSurSignal::installe();
+    fenetre();
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        // Whatever fails here, the window's program does not outlive the check.
+        const auto arret = qScopeGuard([] {
+            if (QProcess *p = ProgrammeModal::enCours())
+                p->kill();
+        });
+        QTRY_VERIFY(ProgrammeModal::enCours());
+        QProcess *p = ProgrammeModal::enCours();
+        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
+        QVERIFY(montree.wait(60000));
+        QCOMPARE(p->state(), QProcess::Running);
+
+        m_script.repond(reponse);
+        if (demande == QLatin1String("SIGTERM")) {
+            QCOMPARE(::raise(SIGTERM), 0);
+        } else if (demande == QLatin1String("SIGINT")) {
+            QCOMPARE(::raise(SIGINT), 0);
+        } else if (demande == QLatin1String("fermeture")) {
+            // On this platform a window's close goes the way of its close box.
+            QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);
+        } else {
+            QAction *quitter = nullptr;
+            for (QAction *menu : m_fenetre->menuBar()->actions())
+                if (menu->objectName() == QLatin1String("mnuFichier"))
+                    for (QAction *a : menu->menu()->actions())
+                        if (a->objectName() == QLatin1String("mnuQuitter"))
+                            quitter = a;
+            QVERIFY(quitter);
+            quitter->trigger();
+        }
+        QTRY_COMPARE(m_script.appels().size(), 1);
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+        QTRY_COMPARE(p->state(), QProcess::NotRunning);
+        QTRY_COMPARE(m_fins, reponse == Dialogues::Non ? 1 : 0);
+        vu = true;
+    });
+    PageWeb::AfficheModal();
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.appels().size(), 1);
+    if (demande.startsWith(QLatin1String("SIG")))
+        QCOMPARE(finsSurSignal, 1);
+    if (reponse == Dialogues::Non)
+        return;
+    // Kept: the class and its change, and a main window that answers again.
+    QVERIFY(m_fenetre->isVisible());
+    QVERIFY(FeuilleModifiee);
+    QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
+    const bool bilan = Feuille()->bilanVisible();
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(5), Qt::LeftButton);
+    QCOMPARE(Feuille()->bilanVisible(), !bilan);
 }
 
 void TestFenetrePrincipale::presentation_data()

@@ -3,6 +3,7 @@
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "platform/ui/affichage.h"
+#include "platform/ui/programmemodal.h"
 #include "help/ui/apropos.h"
 #include "help/ui/frmaides.h"
 #include "platform/couleursvb.h"
@@ -536,6 +537,8 @@ void mdifrmQuabrelis3::quitteProgramme()
     if (!frmAgenda::FermeSiOuvert())
         return;
     m_finDemandee = true;
+    // The web page window's program goes with this one, without being waited for.
+    ProgrammeModal::arrete();
     finProgramme();
 }
 
