@@ -50,6 +50,18 @@ void repondModal(const QString &bouton)
     });
 }
 
+// The web page window's program, run as tests/help runs it: under AddressSanitizer the browser
+// engine's own faults are not counted, for that program alone (this one does not load the engine).
+void programmeWeb()
+{
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    static const bool fait = [] {
+        qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0:" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        return true;
+    }();
+    Q_UNUSED(fait);
+}
+
 QPoint centre(QWidget *w)
 {
     return w->mapToGlobal(w->rect().center());
@@ -611,7 +623,7 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
     FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
     QVERIFY(CommandeNouvelleClasse());
     Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    programmeWeb();
 
     bool vu = false;
     QTimer::singleShot(0, [&] {
