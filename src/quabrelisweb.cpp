@@ -1,7 +1,8 @@
 // The web page window's own program. The main program starts it and waits for it, so that the
 // browser engine is loaded only while the window is open and leaves with it.
 // Its one argument is the address to show; when its standard input is a pipe and that pipe
-// closes (the main program ends or asks), the window closes.
+// closes (the main program ends or asks), the window closes. When its standard output is a pipe,
+// a line on it tells the main program that the window is shown.
 #include "help/reglagesaide.h"
 #include "help/ui/frmbrimsole.h"
 #include "platform/ui/affichage.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,14 @@ int main(int argc, char *argv[])
                 veille->setEnabled(false);
                 fenetre.close();
             }
+        });
+    }
+    struct stat sortie {};
+    if (::fstat(STDOUT_FILENO, &sortie) == 0 && S_ISFIFO(sortie.st_mode)) {
+        // Run by the loop of exec(), once the window is shown.
+        QTimer::singleShot(0, &fenetre, [] {
+            std::fputs("ouverte\n", stdout);
+            std::fflush(stdout);
         });
     }
     fenetre.exec();

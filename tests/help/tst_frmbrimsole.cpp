@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -61,6 +62,8 @@ private slots:
     void ouvertureModale();
     void fenetreImpossible_data();
     void fenetreImpossible();
+    void fenetreQuiNeVientPas_data();
+    void fenetreQuiNeVientPas();
 
 private:
     DialoguesScriptes m_script;
@@ -77,6 +80,7 @@ void TestFrmBrimsole::cleanup()
 {
     Plateforme::installeDialogues(nullptr);
     PageWeb::fixeProgramme({});
+    PageWeb::fixeDelaiFenetre(0);
 }
 
 // Its caption and menu, the browser in the corner of the client area, the program's page asked for.
@@ -257,6 +261,60 @@ void TestFrmBrimsole::fenetreImpossible()
     QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.textes(), QStringList(message.contains(u'%') ? message.arg(programme) : message));
     QCOMPARE(m_script.appels().first().icone, int(Dialogues::Exclamation));
+}
+
+void TestFrmBrimsole::fenetreQuiNeVientPas_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("bloque") << QByteArray("exec sleep 600\n");
+    QTest::newRow("sourd a SIGTERM") << QByteArray("trap '' TERM\nexec sleep 600\n");
+}
+
+// A window program that never shows its window is ended after the wait, with a message, and the
+// caller's windows answer again.
+void TestFrmBrimsole::fenetreQuiNeVientPas()
+{
+    QFETCH(QByteArray, script);
+    QTemporaryDir dossier;
+    const QString programme = dossier.filePath(QStringLiteral("quabrelis-web"));
+    QFile fichier(programme);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write("#!/bin/sh\n" + script);
+    fichier.close();
+    QVERIFY(fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    PageWeb::fixeProgramme(programme);
+    PageWeb::fixeDelaiFenetre(1000);
+
+    QDialog appelant;
+    auto *bouton = new QPushButton(QStringLiteral("Fermer"), &appelant);
+    int clics = 0;
+    connect(bouton, &QPushButton::clicked, [&] { ++clics; });
+    appelant.show();
+    QVERIFY(QTest::qWaitForWindowActive(&appelant));
+
+    // Were the wait endless, the check ends it rather than hang.
+    QTimer secours;
+    secours.setSingleShot(true);
+    connect(&secours, &QTimer::timeout, [] {
+        if (QProcess *p = ProgrammeModal::enCours())
+            p->kill();
+    });
+    secours.start(60000);
+    QElapsedTimer duree;
+    duree.start();
+    PageWeb::AfficheModal();
+    QVERIFY(duree.elapsed() >= 950); // a coarse timer may fire 5 % early
+    QVERIFY2(secours.isActive(), "ended by the check, not by the program");
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.textes(),
+             QStringList(QStringLiteral("La page web ne peut pas être affichée : le programme %1 ne répond pas.")
+                             .arg(programme)));
+    QCOMPARE(m_script.appels().first().icone, int(Dialogues::Exclamation));
+
+    appelant.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&appelant));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QCOMPARE(clics, 1);
 }
 
 QTEST_MAIN(TestFrmBrimsole)

@@ -2,8 +2,10 @@
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "help/ui/frmaides.h"
 #include "help/ui/frmapropos.h"
+#include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/programmemodal.h"
 #include "reports/calculbilan.h"
 #include "reports/ui/frmbilans.h"
 #include "sheet/feuillenotes.h"
@@ -20,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +48,18 @@ void repondModal(const QString &bouton)
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
     });
+}
+
+// The web page window's program, run as tests/help runs it: under AddressSanitizer the browser
+// engine's own faults are not counted, for that program alone (this one does not load the engine).
+void programmeWeb()
+{
+    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    static const bool fait = [] {
+        qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0:" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+        return true;
+    }();
+    Q_UNUSED(fait);
 }
 
 QPoint centre(QWidget *w)
@@ -75,9 +92,12 @@ private slots:
     void ouvrirAvecChoixDuTrimestre_data();
     void ouvrirAvecChoixDuTrimestre();
     void quitterSansRienDemander();
+    void quitterAvecUneClasseOuverte();
     void fermetureDeLaFenetre_data();
     void fermetureDeLaFenetre();
     void signalCommeFermeture();
+    void finAvecLaPageWeb_data();
+    void finAvecLaPageWeb();
     void presentation_data();
     void presentation();
 
@@ -103,6 +123,7 @@ void TestFenetrePrincipale::cleanup()
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);
+    PageWeb::fixeProgramme({});
 }
 
 void TestFenetrePrincipale::fenetre()
@@ -495,6 +516,26 @@ void TestFenetrePrincipale::quitterSansRienDemander()
     QVERIFY(m_script.appels().isEmpty());
 }
 
+// "Quitter" of the sheet's menu, as typed, with a modified class: the question, then the end. The
+// window goes as at the program's end, shown and with its class open, and nothing breaks.
+void TestFenetrePrincipale::quitterAvecUneClasseOuverte()
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    m_script.repond(Dialogues::Non);
+    QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuFichier"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    QTRY_COMPARE(m_fins, 1);
+    QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
+    QVERIFY(Feuille());
+    QVERIFY(m_fenetre->isVisible());
+    delete m_fenetre;
+    m_fenetre = nullptr;
+}
+
 void TestFenetrePrincipale::fermetureDeLaFenetre_data()
 {
     QTest::addColumn<bool>("classe");
@@ -556,6 +597,86 @@ void TestFenetrePrincipale::signalCommeFermeture()
     QTRY_COMPARE(fins, 1);
     QCOMPARE(m_script.appels().size(), 2);
     QVERIFY(!m_fenetre->isVisible());
+}
+
+void TestFenetrePrincipale::finAvecLaPageWeb_data()
+{
+    QTest::addColumn<QString>("demande");
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("SIGTERM") << "SIGTERM" << int(Dialogues::Non);
+    QTest::newRow("SIGINT") << "SIGINT" << int(Dialogues::Non);
+    QTest::newRow("case de fermeture") << "fermeture" << int(Dialogues::Non);
+    QTest::newRow("case de fermeture, annuler") << "fermeture" << int(Dialogues::Annuler);
+    QTest::newRow("Quitter") << "Quitter" << int(Dialogues::Non);
+}
+
+// The web page window open over a modified class: a signal, the main window's close box or the
+// sheet's "Quitter" end that window's program, then ask about the class; "Non" ends the program,
+// "Annuler" keeps the class and gives the main window back. Nothing else is said.
+void TestFenetrePrincipale::finAvecLaPageWeb()
+{
+    QFETCH(QString, demande);
+    QFETCH(int, reponse);
+    FinSurSignal::installe();
+    fenetre();
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    programmeWeb();
+
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        // Whatever fails here, the window's program does not outlive the check.
+        const auto arret = qScopeGuard([] {
+            if (QProcess *p = ProgrammeModal::enCours())
+                p->kill();
+        });
+        QTRY_VERIFY(ProgrammeModal::enCours());
+        QProcess *p = ProgrammeModal::enCours();
+        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
+        QVERIFY(montree.wait(60000));
+        QCOMPARE(p->state(), QProcess::Running);
+
+        m_script.repond(reponse);
+        if (demande == QLatin1String("SIGTERM")) {
+            QCOMPARE(::raise(SIGTERM), 0);
+        } else if (demande == QLatin1String("SIGINT")) {
+            QCOMPARE(::raise(SIGINT), 0);
+        } else if (demande == QLatin1String("fermeture")) {
+            // On this platform a window's close goes the way of its close box.
+            QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);
+        } else {
+            QAction *quitter = nullptr;
+            for (QAction *menu : m_fenetre->menuBar()->actions())
+                if (menu->objectName() == QLatin1String("mnuFichier"))
+                    for (QAction *a : menu->menu()->actions())
+                        if (a->objectName() == QLatin1String("mnuQuitter"))
+                            quitter = a;
+            QVERIFY(quitter);
+            quitter->trigger();
+        }
+        QTRY_COMPARE(m_script.appels().size(), 1);
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+        QTRY_COMPARE(p->state(), QProcess::NotRunning);
+        QTRY_COMPARE(m_fins, reponse == Dialogues::Non ? 1 : 0);
+        vu = true;
+    });
+    PageWeb::AfficheModal();
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.appels().size(), 1);
+    if (demande.startsWith(QLatin1String("SIG")))
+        QCOMPARE(finsSurSignal, 1);
+    if (reponse == Dialogues::Non)
+        return;
+    // Kept: the class and its change, and a main window that answers again.
+    QVERIFY(m_fenetre->isVisible());
+    QVERIFY(FeuilleModifiee);
+    QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
+    const bool bilan = Feuille()->bilanVisible();
+    QTest::mouseClick(m_fenetre->pctBarreDeControle(5), Qt::LeftButton);
+    QCOMPARE(Feuille()->bilanVisible(), !bilan);
 }
 
 void TestFenetrePrincipale::presentation_data()

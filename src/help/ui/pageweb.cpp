@@ -10,6 +10,7 @@ namespace PageWeb {
 
 namespace {
 QString g_programme;
+int g_delaiFenetre = ProgrammeModal::DelaiFenetre;
 }
 
 QString programme()
@@ -24,17 +25,28 @@ void fixeProgramme(const QString &chemin)
     g_programme = chemin;
 }
 
+void fixeDelaiFenetre(int millisecondes)
+{
+    g_delaiFenetre = millisecondes > 0 ? millisecondes : ProgrammeModal::DelaiFenetre;
+}
+
 void AfficheModal()
 {
     const QString chemin = programme();
     // Only the address chosen when the program was built goes to the other program.
-    switch (ProgrammeModal::execute(chemin, {QString::fromUtf8(ReglagesAide::AdresseWeb)})) {
+    switch (ProgrammeModal::execute(chemin, {QString::fromUtf8(ReglagesAide::AdresseWeb)}, g_delaiFenetre)) {
     case ProgrammeModal::Issue::Termine:
         break;
     case ProgrammeModal::Issue::PasLance:
         Plateforme::dialogues().message(
             QStringLiteral("La page web ne peut pas être affichée : le programme %1 est introuvable ou ne peut pas "
                            "démarrer.")
+                .arg(QDir::toNativeSeparators(chemin)),
+            Dialogues::OK, Dialogues::Exclamation);
+        break;
+    case ProgrammeModal::Issue::SansFenetre:
+        Plateforme::dialogues().message(
+            QStringLiteral("La page web ne peut pas être affichée : le programme %1 ne répond pas.")
                 .arg(QDir::toNativeSeparators(chemin)),
             Dialogues::OK, Dialogues::Exclamation);
         break;

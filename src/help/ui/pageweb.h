@@ -14,5 +14,7 @@ void AfficheModal();
 // The window's program: beside this one, unless a test names another.
 QString programme();
 void fixeProgramme(const QString &chemin);
+// How long the window's program has to show its window; 0 puts back the usual wait.
+void fixeDelaiFenetre(int millisecondes);
 
 } // namespace PageWeb

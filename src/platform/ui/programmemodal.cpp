@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,7 +13,29 @@ namespace ProgrammeModal {
 
 namespace {
 
-QProcess *g_enCours = nullptr;
+// The program being waited for, and whether this program ended it.
+struct Attente {
+    QProcess *processus = nullptr;
+    bool arretee = false;
+};
+Attente *g_attente = nullptr;
+
+bool enMarche()
+{
+    return g_attente && g_attente->processus->state() != QProcess::NotRunning;
+}
+
+void termine(QProcess &processus)
+{
+    // Our window programs close when their input does; anything else is asked by a signal, and
+    // one that does not listen is killed.
+    processus.closeWriteChannel();
+    processus.terminate();
+    if (!processus.waitForFinished(DelaiArret)) {
+        processus.kill();
+        processus.waitForFinished(DelaiArret);
+    }
+}
 
 // What a person does to this program's windows is dropped while the other program's window is
 // up, as Qt does for the windows behind a modal one. A window opened meanwhile (a question asked
@@ -31,6 +54,9 @@ public:
 protected:
     bool eventFilter(QObject *cible, QEvent *e) override
     {
+        // Once the other program has ended, nothing is held back while the wait unwinds.
+        if (!enMarche())
+            return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -56,11 +82,19 @@ protected:
                 return false;
             e->accept();
             return true;
-        case QEvent::Close:
-            if (!e->spontaneous() || !bloquee(cible))
+        case QEvent::Close: {
+            const QWidget *fenetre = e->spontaneous() ? ancienneFenetre(cible) : nullptr;
+            if (!fenetre)
                 return false;
+            // A main window's close box, a logout, a signal: the program's own close must go on,
+            // with its questions about unsaved work, so the other window goes first.
+            if (!fenetre->parentWidget()) {
+                arrete();
+                return false;
+            }
             e->ignore();
             return true;
+        }
         default:
             return false;
         }
@@ -75,16 +109,24 @@ private:
         return false;
     }
 
-    bool bloquee(QObject *cible) const
+    // The window of ours already open that the event is for, or nullptr.
+    QWidget *ancienneFenetre(QObject *cible) const
     {
-        if (cible->isWidgetType())
-            return ancienne(static_cast<QWidget *>(cible)->window());
-        if (cible->isWindowType()) {
+        if (cible->isWidgetType()) {
+            QWidget *fenetre = static_cast<QWidget *>(cible)->window();
+            return ancienne(fenetre) ? fenetre : nullptr;
+        }
+        if (cible->isWindowType())
             for (const QPointer<QWidget> &w : m_fenetres)
                 if (w && w->windowHandle() == cible)
-                    return true;
-            return false;
-        }
+                    return w;
+        return nullptr;
+    }
+
+    bool bloquee(QObject *cible) const
+    {
+        if (cible->isWidgetType() || cible->isWindowType())
+            return ancienneFenetre(cible);
         // Shortcuts and actions: they belong to the window the keys go to.
         const QWidget *active = QApplication::activeWindow();
         return !active || ancienne(active);
@@ -95,33 +137,51 @@ private:
 
 } // namespace
 
-Issue execute(const QString &programme, const QStringList &arguments)
+Issue execute(const QString &programme, const QStringList &arguments, int delaiFenetre)
 {
     QProcess processus;
-    // Its messages go where ours go, rather than into a buffer nobody reads.
-    processus.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Its messages go where ours go, rather than into a buffer nobody reads; its standard output
+    // only says that its window is shown.
+    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     processus.start(programme, arguments);
     if (!processus.waitForStarted())
         return Issue::PasLance;
 
+    // A program that never shows its window would hold this one with nothing said.
+    QTimer delai;
+    delai.setSingleShot(true);
+    bool sansFenetre = false;
+    QObject::connect(&processus, &QProcess::readyReadStandardOutput, &delai, [&processus, &delai] {
+        processus.readAllStandardOutput();
+        delai.stop();
+    });
+    QObject::connect(&delai, &QTimer::timeout, &delai, [&sansFenetre] {
+        sansFenetre = true;
+        arrete();
+    });
+
+    Attente attente{&processus};
     QEventLoop boucle;
     QObject::connect(&processus, &QProcess::finished, &boucle, &QEventLoop::quit);
     {
         BloqueSaisie bloque;
-        g_enCours = &processus;
-        if (processus.state() == QProcess::Running)
+        g_attente = &attente;
+        if (processus.state() == QProcess::Running) {
+            delai.start(delaiFenetre);
             boucle.exec();
-        g_enCours = nullptr;
+        }
+        delai.stop();
+        g_attente = nullptr;
     }
     if (processus.state() != QProcess::NotRunning) {
         // This program is quitting: the other window closes with it.
-        processus.closeWriteChannel();
-        if (!processus.waitForFinished(5000)) {
-            processus.kill();
-            processus.waitForFinished();
-        }
+        termine(processus);
         return Issue::Termine;
     }
+    if (sansFenetre)
+        return Issue::SansFenetre;
+    if (attente.arretee)
+        return Issue::Termine;
     if (processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0)
         return Issue::Echec;
     return Issue::Termine;
@@ -129,7 +189,15 @@ Issue execute(const QString &programme, const QStringList &arguments)
 
 QProcess *enCours()
 {
-    return g_enCours;
+    return g_attente ? g_attente->processus : nullptr;
+}
+
+void arrete()
+{
+    if (!enMarche())
+        return;
+    g_attente->arretee = true;
+    termine(*g_attente->processus);
 }
 
 } // namespace ProgrammeModal

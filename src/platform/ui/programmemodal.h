@@ -6,19 +6,31 @@ class QProcess;
 // A window shown by another program of ours, held as a modal window of this one: while that
 // program runs, this program's windows take no input and refuse their close box, and the call
 // returns when it ends. For a window whose libraries this program should not load at all.
+// The other program writes a line on its standard output once its window is shown.
 namespace ProgrammeModal {
 
 enum class Issue {
-    Termine,  // the program ran and ended normally
-    PasLance, // missing, not executable, or could not be started
-    Echec,    // it crashed or ended with an error code
+    Termine,     // the program ran and ended normally, or this program ended it
+    PasLance,    // missing, not executable, or could not be started
+    Echec,       // it crashed or ended with an error code
+    SansFenetre, // its window did not come in time: it was ended
 };
 
-// Starts the program with these arguments, without a shell, and waits for it. When this program
-// is quitting meanwhile, the other one is asked to close (its standard input closes) and ends.
-Issue execute(const QString &programme, const QStringList &arguments);
+// How long the program has to show its window.
+inline constexpr int DelaiFenetre = 15000;
+// How long it has to end once asked, before it is killed.
+inline constexpr int DelaiArret = 3000;
+
+// Starts the program with these arguments, without a shell, and waits for it. The close box of
+// a main window of ours (one without a parent: a logout, a signal) is not refused: it ends the other
+// program first, then goes on. When this program is quitting meanwhile, the other one is ended.
+Issue execute(const QString &programme, const QStringList &arguments, int delaiFenetre = DelaiFenetre);
 
 // The program being waited for, or nullptr.
 QProcess *enCours();
+
+// Ends the program being waited for, if any: asked to end, killed when it has not within DelaiArret.
+// The wait for it then returns as for a program that ended normally.
+void arrete();
 
 } // namespace ProgrammeModal

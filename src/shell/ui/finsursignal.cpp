@@ -1,4 +1,5 @@
 #include "shell/ui/finsursignal.h"
+#include "platform/ui/programmemodal.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -26,6 +27,8 @@ void traite()
         return;
     // A signal while the save question is open waits for its answer.
     g_enCours = true;
+    // The web page window would hold the close: its program is ended first.
+    ProgrammeModal::arrete();
     const bool fermee = g_principale->close();
     g_enCours = false;
     if (fermee && g_fin)

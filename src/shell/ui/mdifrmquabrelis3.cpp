@@ -3,6 +3,7 @@
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "platform/ui/affichage.h"
+#include "platform/ui/programmemodal.h"
 #include "help/ui/apropos.h"
 #include "help/ui/frmaides.h"
 #include "platform/couleursvb.h"
@@ -259,6 +260,9 @@ mdifrmQuabrelis3::mdifrmQuabrelis3(QWidget *parent)
 
 mdifrmQuabrelis3::~mdifrmQuabrelis3()
 {
+    // A window still shown with a class open ("Quitter") hides its sheet while QWidget's destructor
+    // runs: the sheet's deactivation must not reach a main window that is half gone.
+    disconnect(m_zone, &QMdiArea::subWindowActivated, this, &mdifrmQuabrelis3::basculeMenus);
     modQuabrelis3::installeFenetres(nullptr);
 }
 
@@ -533,6 +537,8 @@ void mdifrmQuabrelis3::quitteProgramme()
     if (!frmAgenda::FermeSiOuvert())
         return;
     m_finDemandee = true;
+    // The web page window's program goes with this one, without being waited for.
+    ProgrammeModal::arrete();
     finProgramme();
 }
 
