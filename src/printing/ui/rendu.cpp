@@ -234,7 +234,7 @@ bool dessineDocument(QPagedPaintDevice &appareil, const Document &document)
 QImage imagePage(const Page &page, double dpi)
 {
     constexpr double MmParPouce = 25.4;
-    double l = 190, h = 277;
+    double l = page.zone.largeurMm, h = page.zone.hauteurMm;
     if (page.orientation == Orientation::Paysage)
         std::swap(l, h);
     QImage image(int(std::lround(l / MmParPouce * dpi)), int(std::lround(h / MmParPouce * dpi)), QImage::Format_RGB32);
