@@ -11,6 +11,7 @@ packages=(
   libshp-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
   fonts-dejavu-core fonts-liberation
+  poppler-utils
   qt6-translations-l10n
   locales
 )

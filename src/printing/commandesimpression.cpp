@@ -20,9 +20,13 @@ Document document(const QString &titre, Page page)
     return d;
 }
 
+// The texts are measured against the paper of the printer in use.
 InstantaneFeuille instantane(const FeuilleNotes &feuille)
 {
-    return InstantaneFeuille::de(feuille, modQuabrelis3::TrimestreCourant, modQuabrelis3::DateDuJour());
+    InstantaneFeuille f = InstantaneFeuille::de(feuille, modQuabrelis3::TrimestreCourant, modQuabrelis3::DateDuJour());
+    if (const Imprimante *i = Plateforme::imprimante())
+        f.zone = i->zoneImprimable();
+    return f;
 }
 
 // The hourglass from the first reading of the sheet until the printer has the page.

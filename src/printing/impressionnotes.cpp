@@ -178,18 +178,30 @@ Page page(const InstantaneFeuille &f)
     const Gabarit &g = gabarit(disposition);
     const Colonnes c = colonnes(disposition, d, bonus);
     auto x = [&c](int k) { return double(c.x0 + (k - 2) * c.pas); };
-    // The room of assignment k's texts: up to the next column, the Bo/Ma rule or the frame, less
-    // a little, so that a wide text ("Abst(e)") prints smaller instead of running into the next.
-    auto fin = [&](int k) {
-        return (k < g.devoirs ? (k == 1 ? x(2) : x(k + 1)) : bonus ? g.xLigneBoMa : 10870.0) - JeuTexte;
-    };
-    const double finPrenom = g.lignes[5].x1 - JeuTexte; // the rule before the averages
+    const double finPrenom = g.lignes[5].x1 - JeuRegle; // the rule before the averages
 
     Page page;
     page.orientation = Orientation::Portrait;
     page.largeur = 11000;
     page.hauteur = 16200;
+    page.zone = f.zone;
     Traceur p(page);
+    // The room of a text in the assignment columns ends before whatever comes first on its line:
+    // the next text printed, the Bo/Ma rule or the frame. A wide text ("Abst(e)") prints smaller
+    // instead of running into it, and one with no room at all (past the frame) not at all.
+    auto bornes = [&](std::initializer_list<std::pair<double, QString>> autres, auto &&cellule) {
+        Bornes b(page.largeur);
+        b.regle(10870);
+        if (bonus)
+            b.regle(g.xLigneBoMa);
+        for (const auto &[xa, texte] : autres)
+            b.texte(xa, texte);
+        for (int k = 1; k <= g.devoirs; ++k) {
+            const auto [xk, texte] = cellule(k);
+            b.texte(xk, texte);
+        }
+        return b;
+    };
 
     // Heading and frame.
     enTete(p, f.classe, 1700, 100, 100.0 * f.classe.size() + 1700, 550, f.trimestre + QStringLiteral("  ") + f.annee);
@@ -211,16 +223,30 @@ Page page(const InstantaneFeuille &f)
     // Each caption ends before the rule on its right: those of the averages, then that of the
     // assignments' captions.
     for (int i = 0; i < 4; ++i)
-        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuTexte);
-    const double finLibelles = g.lignes[12].x1 - JeuTexte;
+        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuRegle);
+    const double finLibelles = g.lignes[12].x1 - JeuRegle;
     p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles);
     p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles);
     p.taille(g.tailleIntitules);
     p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles);
 
+    // Assignment heads: coefficient, title when the assignment has statistics, date.
+    auto coefficient = [&](int k) {
+        const QString &t = f.coefficients[size_t(k)];
+        return std::pair{k == 1 ? g.xCoef1 : x(k), Nombres::estNumerique(t) ? t : QString()};
+    };
+    auto titre = [&](int k) {
+        return std::pair{k == 1 ? g.xCoef1 : x(k), f.aUnBilan(k) ? Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre) : QString()};
+    };
+    auto date = [&](int k) { return std::pair{k == 1 ? g.xDate1 : x(k), Coupes::date(f.dates[size_t(k - 1)])}; };
+    const QString boMa = bonus ? QStringLiteral("Bo/Ma") : QString();
+    const Bornes ligneCoefficients = bornes({}, coefficient);
+    const Bornes ligneTitres = bornes({{g.xBoMa, boMa}}, titre);
+    const Bornes ligneDates = bornes({}, date);
+
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texteDans(g.xBoMa, 1700, QStringLiteral("Bo/Ma"), 10870 - JeuTexte);
+        p.texteDans(g.xBoMa, 1700, boMa, ligneTitres.fin(g.xBoMa));
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 
@@ -228,18 +254,21 @@ Page page(const InstantaneFeuille &f)
     for (int b = 0; b < g.bandes; ++b)
         p.grillePoints(630, 2260 + g.pasBandes * b, 10860, 2260 + g.pasBandes * b + g.hauteurBande, 30);
 
-    // Assignment heads: coefficient, title when the assignment has statistics, date.
     p.taille(g.tailleCoef);
-    for (int k = 1; k <= g.devoirs; ++k)
-        if (Nombres::estNumerique(f.coefficients[size_t(k)]))
-            p.texte(k == 1 ? g.xCoef1 : x(k), 1400, f.coefficients[size_t(k)]);
+    for (int k = 1; k <= g.devoirs; ++k) {
+        const auto [xk, texte] = coefficient(k);
+        p.texteDans(xk, 1400, texte, ligneCoefficients.fin(xk));
+    }
     p.taille(7);
-    for (int k = 1; k <= g.devoirs; ++k)
-        if (f.aUnBilan(k))
-            p.texteDans(k == 1 ? g.xCoef1 : x(k), 1700, Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre), fin(k));
+    for (int k = 1; k <= g.devoirs; ++k) {
+        const auto [xk, texte] = titre(k);
+        p.texteDans(xk, 1700, texte, ligneTitres.fin(xk));
+    }
     p.taille(g.tailleDate);
-    for (int k = 1; k <= g.devoirs; ++k)
-        p.texte(k == 1 ? g.xDate1 : x(k), 2030, Coupes::date(f.dates[size_t(k - 1)]));
+    for (int k = 1; k <= g.devoirs; ++k) {
+        const auto [xk, texte] = date(k);
+        p.texteDans(xk, 2030, texte, ligneDates.fin(xk));
+    }
 
     // Pupil rows: every row of the layout, whatever it holds.
     for (int i = 0; i < g.rangees; ++i) {
@@ -254,12 +283,18 @@ Page page(const InstantaneFeuille &f)
             p.texte(g.xMoyennes[size_t(tt)], y, f.moyenneTrimestre(tt, i));
             p.gras(false);
         }
-        for (int k = 1; k <= g.devoirs; ++k)
-            if (g.toutesLesNotes || k <= 5 || f.aUnBilan(k))
-                p.texteDans(k == 1 ? g.xNote1 : x(k), y, f.note(k, i), fin(k));
-        if (bonus || g.bonusToujours) {
+        auto note = [&](int k) {
+            return std::pair{k == 1 ? g.xNote1 : x(k), g.toutesLesNotes || k <= 5 || f.aUnBilan(k) ? f.note(k, i) : QString()};
+        };
+        const QString bonusMalus = bonus || g.bonusToujours ? f.bonusMalus[size_t(i)] : QString();
+        const Bornes ligne = bornes({{g.xBonus, bonusMalus}}, note);
+        for (int k = 1; k <= g.devoirs; ++k) {
+            const auto [xk, texte] = note(k);
+            p.texteDans(xk, y, texte, ligne.fin(xk));
+        }
+        if (!bonusMalus.isEmpty()) {
             p.taille(g.tailleBonus);
-            p.texteDans(g.xBonus, y, f.bonusMalus[size_t(i)], 10870 - JeuTexte);
+            p.texteDans(g.xBonus, y, bonusMalus, ligne.fin(g.xBonus));
         }
     }
 
@@ -276,8 +311,12 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         p.gras(r == 0);
-        for (int k = 1; k <= g.devoirs; ++k)
-            p.texteDans(k == 1 ? xs[5] : x(k), y, f.bilan[size_t(15 + 3 * (k - 1) + r)], fin(k));
+        auto valeur = [&](int k) { return std::pair{k == 1 ? xs[5] : x(k), f.bilan[size_t(15 + 3 * (k - 1) + r)]}; };
+        const Bornes ligne = bornes({}, valeur);
+        for (int k = 1; k <= g.devoirs; ++k) {
+            const auto [xk, texte] = valeur(k);
+            p.texteDans(xk, y, texte, ligne.fin(xk));
+        }
         p.gras(false);
     }
 

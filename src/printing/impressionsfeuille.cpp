@@ -47,6 +47,7 @@ Page page(const InstantaneFeuille &f, int dernierDevoirAvecBilan)
     const double pas = n <= 37 ? 300 : 230;
 
     Page page;
+    page.zone = f.zone;
     Traceur p(page);
     enTete(p, f.classe, 1090, 20, 345.0 * f.classe.size(), 50, f.trimestre + QStringLiteral("  ") + f.annee);
 
@@ -63,7 +64,7 @@ Page page(const InstantaneFeuille &f, int dernierDevoirAvecBilan)
 
     for (int i = 0; i < n; ++i) {
         p.texteDans(630, 2050 + pas * i, Coupes::nom(f.noms[size_t(i)], 13, 13), 2430 - JeuTexte);
-        p.texteDans(2430, 2050 + pas * i, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 4100 - JeuTexte);
+        p.texteDans(2430, 2050 + pas * i, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 4100 - JeuRegle);
     }
 
     p.taille(6);
@@ -84,6 +85,7 @@ Page page(const InstantaneFeuille &f)
     Page page;
     page.orientation = Orientation::Paysage;
     page.largeur = 10900;
+    page.zone = f.zone;
     Traceur p(page);
 
     enTete(p, f.classe, 1700, 100, 1700 + 150.0 * f.classe.trimmed().size(), 130,
@@ -118,7 +120,7 @@ Page page(const InstantaneFeuille &f)
         const double y = 1880 + c.pas * i;
         p.taille(tailleNoms);
         p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2020 - JeuTexte);
-        p.texteDans(2020, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3100 - JeuTexte);
+        p.texteDans(2020, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3100 - JeuRegle);
         p.taille(8);
         p.texte(3120, y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
@@ -127,7 +129,7 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         p.taille(7);
-        p.texteDans(4540, y, f.appreciations[size_t(i)].left(150), 10870 - JeuTexte);
+        p.texteDans(4540, y, f.appreciations[size_t(i)].left(150), 10870 - JeuRegle);
     }
 
     p.taille(8);
@@ -154,10 +156,10 @@ Page page(const InstantaneFeuille &f)
         p.gras(true);
         p.texteDans(4620, 620, QStringLiteral("Avis sur la classe :"), 5640 - JeuTexte);
         p.gras(false);
-        p.texteDans(5640, 620, f.appreciations[50], 10870 - JeuTexte);
-        p.texteDans(4570, 920, f.appreciations[51], 10870 - JeuTexte);
-        p.texteDans(4570, 1220, f.appreciations[52], 10870 - JeuTexte);
-        p.texteDans(4570, 1520, f.appreciations[53], 10870 - JeuTexte);
+        p.texteDans(5640, 620, f.appreciations[50], 10870 - JeuRegle);
+        p.texteDans(4570, 920, f.appreciations[51], 10870 - JeuRegle);
+        p.texteDans(4570, 1220, f.appreciations[52], 10870 - JeuRegle);
+        p.texteDans(4570, 1520, f.appreciations[53], 10870 - JeuRegle);
     }
 
     p.taille(5);
@@ -191,12 +193,27 @@ Page page(const InstantaneFeuille &f)
     const double tailleCorps = n <= 43 ? 8 : 7;
     const Colonnes col = colonnes(d, bonus);
     auto x = [&col](int k) { return k == 1 ? 5360.0 : double(col.pos + (k - 2) * col.espace); };
-    // A mark's room: up to the next column, the Bo/Ma rule or the frame.
-    auto fin = [&](int k) { return (k < 10 ? x(k + 1) : bonus ? 10470.0 : 10870.0) - JeuTexte; };
 
     Page page;
     page.orientation = Orientation::Paysage;
+    page.zone = f.zone;
     Traceur p(page);
+    // The room of a text in the assignment columns ends before whatever comes first on its line:
+    // the next text printed, the Bon/Ma rule or the frame; one with no room at all is not printed.
+    auto bornes = [&](double xBonMa, const QString &bonMa, auto &&texteDe) {
+        Bornes b(page.largeur);
+        b.regle(10870);
+        if (bonus)
+            b.regle(10470);
+        b.texte(xBonMa, bonMa);
+        for (int k = 1; k <= 10; ++k)
+            b.texte(x(k), texteDe(k));
+        return b;
+    };
+    auto colonnes = [&](double y, const Bornes &b, auto &&texteDe) {
+        for (int k = 1; k <= 10; ++k)
+            p.texteDans(x(k), y, texteDe(k), b.fin(x(k)));
+    };
 
     enTete(p, f.classe, 1700, 100, 1700 + 150.0 * f.classe.size(), 130, f.trimestre + QStringLiteral("  ") + f.annee);
     p.gras(true);
@@ -235,31 +252,34 @@ Page page(const InstantaneFeuille &f)
         p.ligne(10470, 950, 10470, 16000);
     }
 
-    for (int k = 1; k <= 10; ++k)
-        if (Nombres::estNumerique(f.coefficients[size_t(k)]))
-            p.texte(x(k), 970, f.coefficients[size_t(k)]);
-    for (int k = 1; k <= 10; ++k)
-        if (f.aUnBilan(k))
-            p.texteDans(x(k), 1270, Coupes::titre(f.titres[size_t(k - 1)], 6), fin(k));
+    auto coefficient = [&](int k) {
+        const QString &t = f.coefficients[size_t(k)];
+        return Nombres::estNumerique(t) ? t : QString();
+    };
+    auto titre = [&](int k) { return f.aUnBilan(k) ? Coupes::titre(f.titres[size_t(k - 1)], 6) : QString(); };
+    auto date = [&](int k) { return Coupes::date(f.dates[size_t(k - 1)]); };
+    colonnes(970, bornes(0, {}, coefficient), coefficient);
+    colonnes(1270, bornes(0, {}, titre), titre);
     p.taille(5);
-    for (int k = 1; k <= 10; ++k)
-        p.texte(x(k), 1580, Coupes::date(f.dates[size_t(k - 1)]));
+    // "Bon/Ma" stands on the dates' line.
+    colonnes(1580, bornes(10480, bonus ? QStringLiteral("Bon/Ma") : QString(), date), date);
 
     static constexpr std::array<double, 3> XTrimestres = {3800, 4180, 4560};
     p.taille(tailleCorps);
     for (int i = 0; i < n; ++i) {
         const double y = 1880 + c.pas * i;
         p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2270 - JeuTexte);
-        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - JeuTexte);
+        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - JeuRegle);
         p.texte(3420, y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);
             p.texte(XTrimestres[size_t(tt - 1)], y, f.moyenneTrimestre(tt, i));
             p.gras(false);
         }
-        for (int k = 1; k <= 10; ++k)
-            p.texteDans(x(k), y, f.note(k, i), fin(k));
-        p.texteDans(10500, y, f.bonusMalus[size_t(i)], 10870 - JeuTexte);
+        auto note = [&](int k) { return f.note(k, i); };
+        const Bornes ligne = bornes(10500, f.bonusMalus[size_t(i)], note);
+        colonnes(y, ligne, note);
+        p.texteDans(10500, y, f.bonusMalus[size_t(i)], ligne.fin(10500));
     }
 
     static constexpr std::array<double, 3> XTrimestresMoyenne = {3830, 4210, 4590};
@@ -273,8 +293,8 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         p.gras(r == 0);
-        for (int k = 1; k <= 10; ++k)
-            p.texteDans(x(k), y, f.bilan[size_t(15 + 3 * (k - 1) + r)], fin(k));
+        auto valeur = [&](int k) { return f.bilan[size_t(15 + 3 * (k - 1) + r)]; };
+        colonnes(y, bornes(0, {}, valeur), valeur);
         p.gras(false);
     }
     p.italique(true);

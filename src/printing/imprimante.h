@@ -14,6 +14,8 @@ public:
     virtual ~Imprimante() = default;
     // Prints the whole document as one job and says how it went; never waits on a dialog.
     virtual Resultat imprime(const Impression::Document &document) = 0;
+    // The printable area of its paper, which the layouts measure their texts against.
+    virtual Impression::ZoneImprimable zoneImprimable() const { return {}; }
 };
 
 // Keeps every document it is given; `resultat` scripts a missing or failing printer.
@@ -21,7 +23,9 @@ class ImprimanteEnregistreuse : public Imprimante
 {
 public:
     Resultat imprime(const Impression::Document &document) override;
+    Impression::ZoneImprimable zoneImprimable() const override { return zone; }
     Resultat resultat = Resultat::Imprime;
+    Impression::ZoneImprimable zone;
     QList<Impression::Document> documents; // those received, printed or not
 };
 

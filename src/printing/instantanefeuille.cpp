@@ -104,10 +104,10 @@ void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite
                           : boite(p.page(), std::get<Texte>(p.page().elements.last()));
     p.gras(false);
     p.taille(10);
-    // On the same height the second line starts two blanks past a class name that reaches it.
+    // The class name's own blanks at its end do not count (boite leaves them out).
     const Boite suiteBoite = boite(p.page(), Texte{xSuite, ySuite, suite, p.police});
     if (nom.y1 < suiteBoite.y2 && suiteBoite.y1 < nom.y2)
-        xSuite = std::max(xSuite, std::ceil(nom.x2 + largeurTexteTwips(p.police, QStringLiteral("  ")) / twipsParUniteX(p.page())));
+        xSuite = std::max(xSuite, std::ceil(nom.x2 + largeurTexteTwips(p.police, QStringLiteral(" ")) / twipsParUniteX(p.page())));
     p.texteDans(xSuite, ySuite, suite, fin);
 }
 } // namespace Impression

@@ -1,4 +1,6 @@
 #pragma once
+#include "printing/listeaffichage.h"
+
 #include <QDate>
 #include <QString>
 
@@ -21,6 +23,7 @@ struct InstantaneFeuille {
     std::array<QString, 14> nombreDeMoyenne;                   // lblNombreDeMoyenne
     int trimestreCourant = 1;
     QDate date; // today, for the footer
+    Impression::ZoneImprimable zone; // of the printer the page goes to
 
     const QString &note(int k, int p) const { return notes[size_t((k - 1) * 50 + p)]; }
     const QString &moyenneTrimestre(int t, int p) const { return moyennesTrimestres[size_t(t - 1)][size_t(p)]; }
@@ -46,11 +49,11 @@ QString date(const QString &texte);
 } // namespace Coupes
 
 namespace Impression {
-class Traceur;
 // "Quabrelis le " and the date in the short form.
 QString piedDePage(const QDate &date);
 // "Les notes du premier trimestre" ... for terms 1 to 3, "" otherwise.
 QString titreNotes(int trimestre);
-// The heading of every sheet: the class name in bold 12 points, then `suite` in regular 10 points.
+// The heading of every sheet: the class name in bold 12 points, then `suite` in regular 10 points,
+// moved right only as far as a blank past a class name that would reach it.
 void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite, double ySuite, const QString &suite);
 } // namespace Impression

@@ -152,6 +152,9 @@ QString vidage(const Page &page)
                                                       : nombre(page.largeur) + QLatin1Char('x') + nombre(page.hauteur));
     if (page.gauche != 0 || page.haut != 0)
         s += QStringLiteral(" origine ") + xy(page.gauche, page.haut);
+    if (!(page.zone == ZoneImprimable{}))
+        s += QStringLiteral(" zone ") + nombre(page.zone.largeurMm) + QLatin1Char('x') + nombre(page.zone.hauteurMm)
+             + QStringLiteral(" mm");
     if (page.resolutionPixels != ResolutionReference)
         s += page.resolutionPixels > 0 ? QStringLiteral(" pixels a %1 dpi").arg(page.resolutionPixels)
                                        : QStringLiteral(" pixels de l'ecran");

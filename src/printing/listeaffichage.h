@@ -91,6 +91,13 @@ enum class Orientation { Portrait, Paysage };
 // The printer the layouts' pixel sizes were drawn for: 1/300 inch a pixel.
 inline constexpr double ResolutionReference = 300;
 
+// The printable area of the paper a page goes to, in millimetres, the sheet upright; a landscape
+// page turns it. Without a word from the printer: A4 less 10 mm all round, the narrowest in use.
+struct ZoneImprimable {
+    double largeurMm = 190, hauteurMm = 277;
+    bool operator==(const ZoneImprimable &) const = default;
+};
+
 enum class Unites {
     Echelle, // largeur x hauteur units spread over the printable area (separate x and y factors)
     Twips,   // 1/1440 inch (on screen 15 per pixel)
@@ -104,6 +111,9 @@ struct Page {
     double gauche = 0, haut = 0;
     // Used with Unites::Echelle only.
     double largeur = 11000, hauteur = 16200;
+    // The printable area the page is laid out for: Echelle units spread over it, and the layouts
+    // measure their texts against it.
+    ZoneImprimable zone;
     // The printer resolution (dots an inch) that pen widths and dots are given for: the renderer
     // scales them to the device, so that paper looks the same from a 150-dpi preview to a 1200-dpi
     // printer. 0 on pictures for the screen, whose sizes are the screen's own pixels.
@@ -133,7 +143,8 @@ public:
     void italique(bool oui) { police.italique = oui; }
 
     void texte(double x, double y, const QString &texte);
-    // The same, made smaller when it would run past x = xFin (page units): see mesuretexte.h.
+    // The same, made smaller when it would run past x = xFin (page units), and left out when it has
+    // no room at all: see mesuretexte.h.
     void texteDans(double x, double y, const QString &texte, double xFin);
     void ligne(double x1, double y1, double x2, double y2);
     void ligne(double x1, double y1, double x2, double y2, Couleur c);

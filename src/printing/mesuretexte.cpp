@@ -66,14 +66,13 @@ double largeurTexteTwips(const Police &police, const QString &texte)
 
 namespace {
 constexpr double TwipsParMm = 1440.0 / 25.4;
-constexpr double LargeurUtileMm = 190, HauteurUtileMm = 277;
 
 double etendue(const Page &page, bool enX)
 {
     if (page.unites == Unites::Twips)
         return 1;
     const bool paysage = page.orientation == Orientation::Paysage;
-    const double mm = enX != paysage ? LargeurUtileMm : HauteurUtileMm;
+    const double mm = enX != paysage ? page.zone.largeurMm : page.zone.hauteurMm;
     const double unites = enX ? page.largeur : page.hauteur;
     return unites > 0 ? mm * TwipsParMm / unites : 1;
 }
@@ -89,15 +88,26 @@ double twipsParUniteY(const Page &page)
     return etendue(page, false);
 }
 
+namespace {
+// The figures of the sheet keep one or two blanks after them to line up on screen.
+double largeurEncree(const Police &police, const QString &texte)
+{
+    qsizetype n = texte.size();
+    while (n > 0 && texte[n - 1] == QLatin1Char(' '))
+        --n;
+    return largeurTexteTwips(police, texte.left(n));
+}
+} // namespace
+
 Boite boite(const Page &page, const Texte &t)
 {
-    return {t.x, t.y, t.x + largeurTexteTwips(t.police, t.texte) / twipsParUniteX(page),
+    return {t.x, t.y, t.x + largeurEncree(t.police, t.texte) / twipsParUniteX(page),
             t.y + hauteurLigneTwips(t.police) / twipsParUniteY(page)};
 }
 
 double tailleQuiTient(const Page &page, const Police &police, const QString &texte, double largeur)
 {
-    const double l = largeurTexteTwips(police, texte) / twipsParUniteX(page);
+    const double l = largeurEncree(police, texte) / twipsParUniteX(page);
     if (l <= largeur)
         return police.taille;
     // Width grows with the size: scale down, then to the tenth of a point below.
@@ -105,12 +115,30 @@ double tailleQuiTient(const Page &page, const Police &police, const QString &tex
     return std::max(taille, 0.1);
 }
 
+double Bornes::fin(double x) const
+{
+    double f = bord_;
+    for (double r : regles_)
+        if (r > x)
+            f = std::min(f, r - JeuRegle);
+    for (double t : textes_)
+        if (t > x)
+            f = std::min(f, t - JeuTexte);
+    return f;
+}
+
 void Traceur::texteDans(double x, double y, const QString &t, double xFin)
 {
     if (t.isEmpty())
         return;
     Police p = police;
-    p.taille = tailleQuiTient(page_, police, t, xFin - x);
+    // Past the printable area the printer shows nothing of it, whatever its size.
+    if (x < page_.largeur) {
+        // No room at all before a rule or the next text: it could not print without crossing it.
+        if (xFin <= x)
+            return;
+        p.taille = tailleQuiTient(page_, police, t, xFin - x);
+    }
     page_.elements.append(Texte{x, y, t, p, couleur});
 }
 } // namespace Impression

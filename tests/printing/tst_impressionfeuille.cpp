@@ -64,6 +64,12 @@ private slots:
     void paysage();
     void textesALeurPlace_data();
     void textesALeurPlace();
+    void rienNeDepasse_data();
+    void rienNeDepasse();
+    void tailleDuPapier_data();
+    void tailleDuPapier();
+    void blancsDuNomDeClasse_data();
+    void blancsDuNomDeClasse();
     void pagesRelues_data();
     void pagesRelues();
     void depuisLaFeuille();
@@ -550,6 +556,125 @@ void TstImpressionFeuille::textesALeurPlace()
             QVERIFY2(!b.chevauche(boite(page, autre)), qPrintable(autre.texte));
 }
 
+namespace {
+// A class like those that printed across their rules: "Abst(e)" and a long title in every
+// assignment up to d and the one after, a bonus of four characters, a date and a coefficient
+// past d.
+InstantaneFeuille classeChargee(int n, int d, bool bonus, const ZoneImprimable &zone)
+{
+    InstantaneFeuille f = feuilleEssai(n, d, bonus);
+    f.zone = zone;
+    for (int k = 1; k <= qMin(d + 1, 10); ++k) {
+        f.notes[size_t((k - 1) * 50 + k)] = QStringLiteral("Abst(e)");
+        f.titres[size_t(k - 1)] = QStringLiteral("Œuvre étudiée");
+    }
+    if (d < 10) {
+        f.dates[size_t(d)] = QStringLiteral("14/12/2026");
+        f.coefficients[size_t(d + 1)] = QStringLiteral("2,00");
+    }
+    if (bonus)
+        f.bonusMalus[1] = QStringLiteral("-1,5");
+    return f;
+}
+} // namespace
+
+void TstImpressionFeuille::rienNeDepasse_data()
+{
+    QTest::addColumn<Page>("page");
+    const ZoneImprimable a4, file{202.8, 287};
+    for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{file, "202,8 mm"}}) {
+        struct Cas { const char *nom; int n, d; bool bonus, paysage; };
+        for (const Cas &c : {Cas{"C 7 bonus", 30, 7, true, false}, Cas{"C 7", 30, 7, false, false},
+                             Cas{"C 10 bonus", 30, 10, true, false}, Cas{"E 7 bonus", 48, 7, true, false},
+                             Cas{"E 8", 48, 8, false, false}, Cas{"A 5 bonus", 12, 5, true, false},
+                             Cas{"A 6 bonus", 12, 6, true, false}, Cas{"A 4", 12, 4, false, false},
+                             Cas{"D 4", 50, 4, false, false}, Cas{"paysage 6 bonus", 20, 6, true, true},
+                             Cas{"paysage 7 bonus", 20, 7, true, true}, Cas{"paysage 7", 44, 7, false, true},
+                             Cas{"paysage 10 bonus", 44, 10, true, true}}) {
+            const InstantaneFeuille f = classeChargee(c.n, c.d, c.bonus, zone);
+            QTest::addRow("%s, %s", c.nom, papier) << (c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f));
+        }
+    }
+}
+
+// Every text of the page stays short of the vertical rules its line crosses (the frame's
+// included) and of every other text; texts past the printable area (which the printer does not
+// show) aside.
+void TstImpressionFeuille::rienNeDepasse()
+{
+    QFETCH(Page, page);
+    const QList<Texte> tous = textes(page);
+    QList<Ligne> verticales;
+    for (const Ligne &l : lignes(page))
+        if (l.x1 == l.x2)
+            verticales.append(l);
+    for (qsizetype i = 0; i < tous.size(); ++i) {
+        const Texte &t = tous[i];
+        if (t.x >= page.largeur)
+            continue;
+        const Boite b = boite(page, t);
+        const QString qui = QStringLiteral("\"%1\" (%2, %3) taille %4").arg(t.texte).arg(t.x).arg(t.y).arg(t.police.taille);
+        QVERIFY2(b.x2 <= page.largeur, qPrintable(qui));
+        for (const Ligne &l : verticales)
+            if (t.x < l.x1 && qMin(l.y1, l.y2) < b.y2 && b.y1 < qMax(l.y1, l.y2))
+                QVERIFY2(b.x2 <= l.x1, qPrintable(qui + QStringLiteral(" passe la regle %1 de %2").arg(l.x1).arg(b.x2 - l.x1)));
+        for (qsizetype j = 0; j < tous.size(); ++j)
+            if (j != i && tous[j].x < page.largeur)
+                QVERIFY2(!b.chevauche(boite(page, tous[j])), qPrintable(qui + QStringLiteral(" sur \"%1\"").arg(tous[j].texte)));
+    }
+}
+
+void TstImpressionFeuille::tailleDuPapier_data()
+{
+    QTest::addColumn<double>("largeurMm");
+    QTest::addColumn<double>("tailleTrimestre"); // "Trim. 1"
+    QTest::addColumn<double>("tailleIntitules");
+    QTest::addColumn<double>("tailleCoef");
+    QTest::newRow("A4 - 10 mm") << 190.0 << 6.7 << 6.8 << 6.9;
+    QTest::newRow("202,8 mm") << 202.8 << 7.0 << 7.0 << 7.0;
+    QTest::newRow("PDF, 200 mm") << 200.0 << 7.0 << 7.0 << 7.0;
+}
+
+// The captions of layout C are measured on the paper they print on: on a wider printable area
+// they fit, and keep their size.
+void TstImpressionFeuille::tailleDuPapier()
+{
+    QFETCH(double, largeurMm);
+    QFETCH(double, tailleTrimestre);
+    QFETCH(double, tailleIntitules);
+    QFETCH(double, tailleCoef);
+    InstantaneFeuille f = feuilleEssai(30, 8);
+    f.zone = {largeurMm, 287};
+    const Page page = ImpressionNotes::page(f);
+    QCOMPARE(page.zone, f.zone);
+    QCOMPARE(texteObligatoire(page, 3970, 2000).police.taille, tailleTrimestre);
+    QCOMPARE(texteObligatoire(page, 5330, 1700).police.taille, tailleIntitules);
+    QCOMPARE(texteObligatoire(page, 5330, 1400).police.taille, tailleCoef);
+}
+
+void TstImpressionFeuille::blancsDuNomDeClasse_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<double>("largeurMm");
+    for (double l : {190.0, 202.8})
+        for (const char *c : {"4A", " 4A ", "4A  ", " 4A"})
+            QTest::addRow("\"%s\" %g mm", c, l) << QString::fromUtf8(c) << l;
+}
+
+// Blanks at the end of a class name print nothing and do not push the term line on the
+// appreciations sheet, which counts the name without them: 1700 + 150 x 2.
+void TstImpressionFeuille::blancsDuNomDeClasse()
+{
+    QFETCH(QString, classe);
+    QFETCH(double, largeurMm);
+    InstantaneFeuille f = feuilleEssai(20, 3);
+    f.classe = classe;
+    f.zone = {largeurMm, 287};
+    const Page page = ImpressionAppreciations::page(f);
+    QVERIFY(texteA(page, 2000, 130));
+    QCOMPARE(texteObligatoire(page, 2000, 130).police.taille, 10.0);
+}
+
 // Whole pages against listings read once by a person; QUABRELIS_REECRIT_PAGES=1 rewrites them.
 void TstImpressionFeuille::pagesRelues()
 {
@@ -576,6 +701,7 @@ void TstImpressionFeuille::depuisLaFeuille()
     ClasseEnTest classe;
     QVERIFY(modQuabrelis3::CommandeNouvelleClasse());
     ImprimanteEnregistreuse imprimante;
+    imprimante.zone = {202.8, 288.6};
     Plateforme::installeImprimante(&imprimante);
     FeuilleNotes &f = classe.feuille();
     f.saisit(C::NomEleve, 0, QStringLiteral("DUPONT"));
@@ -591,6 +717,7 @@ void TstImpressionFeuille::depuisLaFeuille()
     QVERIFY(CommandesImpression::ImprimerLesNotes(f));
     QCOMPARE(CommandesImpression::DernierDevoirAvecBilan, 1);
     const Page notes = imprimante.documents.last().pages.first();
+    QCOMPARE(notes.zone, imprimante.zone); // measured on the printer's own paper
     QCOMPARE(texteObligatoire(notes, 1350, 1050).texte, QStringLiteral(" Les élèves : 2"));
     QCOMPARE(texteObligatoire(notes, 6860, 14880).texte, QStringLiteral("0,00 "));
     QCOMPARE(texteObligatoire(notes, 6930, 15780).texte, QStringLiteral("0"));

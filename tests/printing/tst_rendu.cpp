@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,6 +72,8 @@ private slots:
     void chaquePointASaPlace();
     void bandeGriseAChaqueResolution_data();
     void bandeGriseAChaqueResolution();
+    void ombrageDuPdfAChaqueResolution_data();
+    void ombrageDuPdfAChaqueResolution();
     void pointsEtTraitsEnMillimetres_data();
     void pointsEtTraitsEnMillimetres();
     void pdfDUnePageParOrientation();
@@ -155,8 +159,10 @@ void TstRendu::chaquePointASaPlace()
 void TstRendu::bandeGriseAChaqueResolution_data()
 {
     QTest::addColumn<double>("dpi");
+    QTest::newRow("96 dpi") << 96.0;
     QTest::newRow("150 dpi") << 150.0;
     QTest::newRow("600 dpi") << 600.0;
+    QTest::newRow("1200 dpi") << 1200.0;
 }
 
 // A shaded row of the grade sheet reads as the same light grey band at any resolution: about
@@ -174,6 +180,49 @@ void TstRendu::bandeGriseAChaqueResolution()
     QVERIFY2(part > 0.018 && part < 0.04, qPrintable(QString::number(part)));
     // The white row above it stays white.
     QCOMPARE(encre(image, bande.translated(0, -int(300 * sy))), 0.0);
+}
+
+void TstRendu::ombrageDuPdfAChaqueResolution_data()
+{
+    QTest::addColumn<bool>("lisse");
+    QTest::newRow("lisse") << true;
+    QTest::newRow("sans lissage") << false;
+}
+
+// The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: the
+// shaded rows carry the same share of ink (about 2.5 %), smoothed or not, and do not turn into
+// dark stripes on screen.
+void TstRendu::ombrageDuPdfAChaqueResolution()
+{
+    QFETCH(bool, lisse);
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (poppler-utils) is needed: scripts/install-deps.sh");
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("notes.pdf"));
+    Document d;
+    d.pages.append(ImpressionNotes::page(feuilleEssai(12, 3)));
+    QCOMPARE(ImprimantePdf(pdf).imprime(d), Imprimante::Resultat::Imprime);
+    // The shaded rows between the first names and the averages, on A4 with 5 mm margins.
+    const QRectF zoneMm(5 + 3000 * 200 / 11000.0, 5 + 2260 * 287 / 16200.0, 800 * 200 / 11000.0, 11740 * 287 / 16200.0);
+    auto part = [&](int dpi) {
+        const QRect z(int(zoneMm.x() / 25.4 * dpi), int(zoneMm.y() / 25.4 * dpi), int(zoneMm.width() / 25.4 * dpi),
+                      int(zoneMm.height() / 25.4 * dpi));
+        const QString sortie = dossier.filePath(QStringLiteral("page-%1").arg(dpi));
+        const QString aa = lisse ? QStringLiteral("yes") : QStringLiteral("no");
+        QProcess p;
+        p.start(pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"), aa,
+                           QStringLiteral("-aaVector"), aa, QStringLiteral("-x"), QString::number(z.x()), QStringLiteral("-y"),
+                           QString::number(z.y()), QStringLiteral("-W"), QString::number(z.width()), QStringLiteral("-H"),
+                           QString::number(z.height()), QStringLiteral("-singlefile"), pdf, sortie});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            return -1.0;
+        const QImage image(sortie + QStringLiteral(".pgm"));
+        return image.isNull() ? -1.0 : encre(image, image.rect());
+    };
+    const double ecran = part(96), papier = part(1200);
+    const QString parts = QStringLiteral("96 dpi %1 %, 1200 dpi %2 %").arg(100 * ecran).arg(100 * papier);
+    QVERIFY2(papier > 0.008 && papier < 0.02, qPrintable(parts));
+    QVERIFY2(ecran > papier / 1.5 && ecran < papier * 1.5, qPrintable(parts));
 }
 
 void TstRendu::pointsEtTraitsEnMillimetres_data()

@@ -24,6 +24,20 @@ Imprimante::Resultat ImprimanteSysteme::imprime(const Document &document)
     return envoie(imprimante, info.printerName(), document, cups);
 }
 
+Impression::ZoneImprimable ImprimanteSysteme::zoneImprimable() const
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || info.printerName().isEmpty())
+        return {};
+    QPrinter imprimante(info, QPrinter::HighResolution);
+    imprimante.setFullPage(false);
+    imprimante.setPageOrientation(QPageLayout::Portrait);
+    const QRectF zone = imprimante.pageLayout().paintRect(QPageLayout::Millimeter);
+    if (zone.width() <= 0 || zone.height() <= 0)
+        return {};
+    return {zone.width(), zone.height()};
+}
+
 // The print system's answer, once the job has been handed over.
 SuiviTravaux::Etat etatDuTravail(const QList<TravailImprime> &travaux, const QString &titre, qint64 depuis,
                                  std::optional<bool> fileAccepte)

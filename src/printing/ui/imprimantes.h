@@ -49,6 +49,8 @@ class ImprimanteSysteme : public Imprimante
 {
 public:
     Resultat imprime(const Impression::Document &document) override;
+    // That of the default printer's default paper; A4 less 10 mm without a printer.
+    Impression::ZoneImprimable zoneImprimable() const override;
     // Draws the job on a printer set up for the queue `file`, then asks `suivi` what became of it.
     static Resultat envoie(QPrinter &imprimante, const QString &file, const Impression::Document &document,
                            SuiviTravaux &suivi);
@@ -60,13 +62,14 @@ class ImprimantePdf : public Imprimante
 public:
     explicit ImprimantePdf(QString chemin, int resolution = 600) : chemin_(std::move(chemin)), resolution_(resolution) {}
     Resultat imprime(const Impression::Document &document) override;
+    Impression::ZoneImprimable zoneImprimable() const override { return {200, 287}; }
 
 private:
     QString chemin_;
     int resolution_;
 };
 
-// One PNG per page: `chemin` for the first, with "-2", "-3"... before the extension for the next.
+// One PNG per page, of the printable area the page was laid out for: `chemin` for the first, with "-2", "-3"... before the extension for the next.
 class ImprimanteImage : public Imprimante
 {
 public:

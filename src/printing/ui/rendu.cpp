@@ -5,7 +5,6 @@
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <cmath>
@@ -83,12 +82,12 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
 }
 
-// A grid of dots one printer pixel wide: on every device the same dots at the same places, so
-// that a band keeps its share of ink. On a picture each dot is set through one stencil image,
-// a square of whole pixels; a dot smaller than a pixel is a pixel as light as the ink it stands
-// for, so that a screen shows a light grey band and not dark stripes. On paper (a PDF, a printer)
-// each row is one dashed line, a dash every step, so that tens of thousands of dots stay fast to
-// send and small.
+// A grid of dots one printer pixel wide, set through one stencil image of whole device pixels: on
+// every device the same dots at the same places, so that a band keeps its share of ink. A dot
+// smaller than a pixel is a pixel as light as the ink it stands for, so that a screen shows a
+// light grey band and not dark stripes. Paper (a PDF, a printer) gets the image too: PDF viewers
+// widen any stroke or shape thinner than a screen pixel to a whole pixel, which made the bands
+// several times darker on screen than on paper, while they scale an image down to its share of ink.
 void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
 {
     const int nx = g.colonnes(), ny = g.lignes();
@@ -101,34 +100,22 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
         xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
     for (int j = 0; j < ny; ++j)
         ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
-    const double periode = g.pas * r.sx;
-    const bool surImage = peintre.paintEngine() && peintre.paintEngine()->type() == QPaintEngine::Raster;
     peintre.save();
-    if (surImage || nx == 1 || periode < 2 * cote) {
-        if (cote < 1)
-            peintre.setOpacity(peintre.opacity() * cote * cote);
-        const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last()) + entier - 1;
-        const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last()) + entier - 1;
-        QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
-        masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
-        masque.fill(0);
-        for (int y : ys)
-            for (int ly = y - gy; ly < y - gy + entier; ++ly) {
-                uchar *ligne = masque.scanLine(ly);
-                for (int x : xs)
-                    for (int lx = x - gx; lx < x - gx + entier; ++lx)
-                        ligne[lx >> 3] |= uchar(1u << (lx & 7));
-            }
-        peintre.drawImage(QPoint(gx, gy), masque);
-    } else {
-        // Dash lengths count in pen widths.
-        const double largeur = qMax(cote, 1e-3);
-        QPen stylo(couleur(g.couleur), largeur, Qt::CustomDashLine, Qt::FlatCap);
-        stylo.setDashPattern({1.0, periode / largeur - 1.0});
-        peintre.setPen(stylo);
-        for (int y : ys)
-            peintre.drawLine(QPointF(xs.first(), y + largeur / 2), QPointF(xs.last() + largeur, y + largeur / 2));
-    }
+    if (cote < 1)
+        peintre.setOpacity(peintre.opacity() * cote * cote);
+    const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last()) + entier - 1;
+    const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last()) + entier - 1;
+    QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
+    masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
+    masque.fill(0);
+    for (int y : ys)
+        for (int ly = y - gy; ly < y - gy + entier; ++ly) {
+            uchar *ligne = masque.scanLine(ly);
+            for (int x : xs)
+                for (int lx = x - gx; lx < x - gx + entier; ++lx)
+                    ligne[lx >> 3] |= uchar(1u << (lx & 7));
+        }
+    peintre.drawImage(QPoint(gx, gy), masque);
     peintre.restore();
 }
 
@@ -247,7 +234,7 @@ bool dessineDocument(QPagedPaintDevice &appareil, const Document &document)
 QImage imagePage(const Page &page, double dpi)
 {
     constexpr double MmParPouce = 25.4;
-    double l = 190, h = 277;
+    double l = page.zone.largeurMm, h = page.zone.hauteurMm;
     if (page.orientation == Orientation::Paysage)
         std::swap(l, h);
     QImage image(int(std::lround(l / MmParPouce * dpi)), int(std::lround(h / MmParPouce * dpi)), QImage::Format_RGB32);

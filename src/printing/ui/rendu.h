@@ -24,7 +24,7 @@ void dessinePage(QPainter &peintre, const Page &page);
 // False when the device refuses to start or to add a page.
 bool dessineDocument(QPagedPaintDevice &appareil, const Document &document);
 
-// One page alone on a white A4 printable area (190 x 277 mm, turned for landscape) at `dpi`.
+// One page alone on a white picture of its printable area (`Page::zone`, turned for landscape) at `dpi`.
 QImage imagePage(const Page &page, double dpi = 150);
 
 QColor couleur(Couleur c);
