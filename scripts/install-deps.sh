@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   qt6-translations-l10n
   locales
+  xvfb openbox
 )
 
 missing=()
