@@ -219,12 +219,10 @@ bool ChargeCorrespondants(QString *erreur)
     if (s_enregistrementEchoue)
         return true;
     QFile f(FichierCorrespondants());
-    const QFileInfo info(f.fileName());
-    if (info.exists() && !info.isFile()) {
-        // Opening a named pipe waits for a writer that never comes: only a plain file is read.
+    if (PasUnFichier(f.fileName())) {
         if (erreur)
-            *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : ce n'est pas un fichier")
-                          .arg(QDir::toNativeSeparators(f.fileName()));
+            *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")
+                          .arg(QDir::toNativeSeparators(f.fileName()), RaisonPasUnFichier);
         return false;
     }
     if (!f.exists()) {

@@ -2,18 +2,29 @@
 #include <QByteArray>
 #include <QString>
 
+// Why a path is neither read nor written: something other than a plain file stands there.
+inline const QString RaisonPasUnFichier = QStringLiteral("ce n'est pas un fichier");
+// Why a save leaves a file alone whose rights forbid writing it (as "chmod 444" leaves it).
+inline const QString RaisonLectureSeule = QStringLiteral("il est en lecture seule (ses droits ne permettent pas de le modifier)");
+
+// True when a folder, a named pipe or a device stands at `chemin`, links followed: such a path is
+// never opened, since opening a pipe waits for a writer that never comes. Nothing there is false.
+bool PasUnFichier(const QString &chemin);
+
 // Writes a whole file through a temporary file beside it, renamed over it once flushed: a crash or
-// a full disk leaves the old file as it was. False, with the system's reason, when it fails.
-// Temporary copies that an earlier, killed save left beside the file go first: only names of the
-// save's own hidden pattern, never a teacher's copy such as "6A.not.ancien".
+// a full disk leaves the old file as it was. Links are followed to the file they end at. A file
+// whose rights forbid writing, or that is not a plain file, is left as it is. False, with the
+// reason, when it fails. Temporary copies that an earlier, killed save left beside the file go
+// first: only names of the save's own hidden pattern, never a teacher's copy such as "6A.not.ancien".
 bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erreur = nullptr);
 
-// Removes what killed saves left beside `chemin` (".quabrelis.6A.not.AbC123.tmp"): our own
-// temporary copies, and nothing else.
+// Removes what killed saves left beside `chemin` (".quabrelis.1a2b3c4d.AbC123.tmp", or
+// ".quabrelis.6A.not.AbC123.tmp" from earlier versions): our own temporary copies, and nothing else.
 void EffaceCopiesAbandonnees(const QString &chemin);
 
 // Reads a whole file that its layout bounds: a larger one (a film picked by mistake) is refused
-// before anything is read, so it costs neither time nor memory. False, with the reason.
+// before anything is read, so it costs neither time nor memory; so is anything but a plain file.
+// False, with the reason.
 bool LectureBornee(const QString &chemin, qint64 maximum, QByteArray &octets, QString *erreur = nullptr);
 
 // The largest a file of `valeurs` stored values can be: each at most a tag, a length and 65 535 bytes.

@@ -6,6 +6,7 @@
 #include "sheet/calculsnotes.h"
 #include "sheet/feuillenotes.h"
 #include "classe/fichierclasse.h"
+#include "common/fichiers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,6 +142,12 @@ bool OuvrirClasse()
         return false;
     CheminFichierClasse = chemin;
     g_nomFichierDialogue = QFileInfo(chemin).fileName();
+    if (PasUnFichier(chemin)) {
+        boites().message(QStringLiteral("La classe %1 ne peut pas être ouverte : %2")
+                             .arg(QDir::toNativeSeparators(chemin), RaisonPasUnFichier),
+                         Dialogues::OK, Dialogues::Exclamation, QStringLiteral("Quabrelis"));
+        return false;
+    }
     const QFileInfo info(chemin);
     if (!info.isFile())
         return false;
@@ -283,7 +290,9 @@ bool EcritFichierClasse()
     if (!FichierClasse::enregistre(CheminEnregistrement, d, &erreur)) {
         Tampon() = avant;
         boites().pointeurOccupe(false);
-        boites().message(MessageEcritureImpossible, Dialogues::OK, Dialogues::Critique, QStringLiteral("Quabrelis"));
+        // The reason tells the teacher what to mend: a file made read-only, a folder gone.
+        boites().message(erreur.isEmpty() ? MessageEcritureImpossible : MessageEcritureImpossible + QStringLiteral(" : ") + erreur,
+                         Dialogues::OK, Dialogues::Critique, QStringLiteral("Quabrelis"));
         return false;
     }
     g_feuille->fixeTexte(C::Trimestre, 0, NomClasse);

@@ -10,11 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace modAgenda;
@@ -82,6 +79,7 @@ private slots:
     void enregistrementSelonDrapeau();
     void copiesDuProfesseurGardees();
     void echecEnregistrementGardeLeCarnet();
+    void carnetEnLectureSeuleGarde();
 
     void insertionTriee_data();
     void insertionTriee();
@@ -309,24 +307,15 @@ void TestCarnet::cheminQuiNEstPasUnFichier()
     QVERIFY(CreeDossierCorrespondants());
     const QByteArray chemin = QFile::encodeName(FichierCorrespondants());
     QCOMPARE(::mkfifo(chemin.constData(), 0600), 0);
-    // Should the load open the pipe, a writer comes and goes to free it, so that the test fails
-    // instead of hanging.
-    std::atomic<bool> fini = false;
-    std::thread delivrance([&] {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!fini && std::chrono::steady_clock::now() < limite) {
-            const int fd = ::open(chemin.constData(), O_WRONLY | O_NONBLOCK); // succeeds while a reader waits
-            if (fd >= 0)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
     Correspondants = carnetAvec({"MARTIN|Paul"});
     const Carnet avant = Correspondants;
     QString erreur;
-    const bool lu = ChargeCorrespondants(&erreur);
-    fini = true;
-    delivrance.join();
+    bool lu = true;
+    {
+        // Should the load open the pipe, a writer frees it.
+        const DelivrancePipe delivrance(FichierCorrespondants());
+        lu = ChargeCorrespondants(&erreur);
+    }
     QVERIFY(!lu);
     QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : ce n'est pas un fichier")
                          .arg(QDir::toNativeSeparators(FichierCorrespondants())));
@@ -382,6 +371,28 @@ void TestCarnet::echecEnregistrementGardeLeCarnet()
     QVERIFY(ecrireFichier(FichierCorrespondants(), QByteArray()));
     QVERIFY(ChargeCorrespondants());
     QVERIFY(Correspondants == Carnet()); // saved: the file speaks again
+}
+
+// A book made read-only (chmod 444) is left byte for byte, even by an administrator, whom the
+// rights do not stop: the save says why, and the book in memory stays to be saved.
+void TestCarnet::carnetEnLectureSeuleGarde()
+{
+    QVERIFY(CreeDossierCorrespondants());
+    const QByteArray ancien = carnetAvec({"ANCIEN|Jo"}).encode();
+    QVERIFY(ecrireFichier(FichierCorrespondants(), ancien));
+    QVERIFY(QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Correspondants = carnetAvec({"MARTIN|Paul"});
+    CarnetModifie = true;
+    QString erreur;
+    QVERIFY(!EnregistreCorrespondants({}, &erreur));
+    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans %1 : "
+                                    "il est en lecture seule (ses droits ne permettent pas de le modifier)")
+                         .arg(QDir::toNativeSeparators(FichierCorrespondants())));
+    QCOMPARE(lireFichier(FichierCorrespondants()), ancien);
+    QVERIFY(!(QFile::permissions(FichierCorrespondants()) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    QCOMPARE(QDir(DossierCorrespondants()).entryList(QDir::Files | QDir::Hidden), QStringList{"Correspondants"});
+    QVERIFY(CarnetModifie);
+    QVERIFY(CarnetNonEnregistre());
 }
 
 void TestCarnet::insertionTriee_data()

@@ -26,6 +26,9 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -180,6 +183,8 @@ private slots:
     void fermetureLibereTout();
     void molettesEtTouchesDefilent();
     void placeSurLEcran();
+    void placeSousGestionnaireDeFenetres();
+    void cadreSurLEcranSousX();
     void ongletZVisible();
     void changementsDuDialogueDemandes_data();
     void changementsDuDialogueDemandes();
@@ -936,6 +941,97 @@ void TestFrmAgenda::placeSurLEcran()
     QVERIFY2(ecran.contains(agenda->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(agenda->frameGeometry().x()).arg(agenda->frameGeometry().y())
                             .arg(agenda->frameGeometry().width()).arg(agenda->frameGeometry().height())));
+}
+
+// Under a window manager the frame exists only once the window is shown: the book opened below a
+// main window at the top of a 1024 x 600 screen keeps its title bar on the screen. The case runs
+// in a child on an X server of its own, with openbox.
+void TestFrmAgenda::placeSousGestionnaireDeFenetres()
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty())
+        QSKIP("Xvfb and openbox are needed (scripts/install-deps.sh installs them)");
+    QProcess serveur;
+    auto fin = qScopeGuard([&] {
+        serveur.terminate();
+        serveur.waitForFinished(30000);
+    });
+    // Xvfb writes the number of a free display on its output once it takes clients. What it says
+    // besides (keymap warnings at each client) would fill a pipe nobody reads, and stop it.
+    serveur.setStandardErrorFile(QProcess::nullDevice());
+    serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1024x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY2(serveur.waitForStarted(30000), qPrintable(serveur.errorString()));
+    QByteArray numero;
+    while (!numero.endsWith('\n') && serveur.waitForReadyRead(30000))
+        numero += serveur.readAllStandardOutput();
+    QVERIFY2(numero.endsWith('\n'), "Xvfb gave no display");
+
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(numero.trimmed()));
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environnement.insert(QStringLiteral("QUABRELIS_ESSAI_X"), QStringLiteral("1"));
+    QProcess gestionnaire;
+    auto finGestionnaire = qScopeGuard([&] {
+        gestionnaire.terminate();
+        gestionnaire.waitForFinished(30000);
+    });
+    gestionnaire.setProcessEnvironment(environnement);
+    gestionnaire.setStandardErrorFile(QProcess::nullDevice());
+    // openbox runs its start-up command once it manages the screen: a window shown before would
+    // be framed late, or not at all.
+    gestionnaire.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("echo gestionnaire-pret")});
+    QVERIFY2(gestionnaire.waitForStarted(30000), qPrintable(gestionnaire.errorString()));
+    QByteArray annonce;
+    while (!annonce.contains("gestionnaire-pret\n") && gestionnaire.waitForReadyRead(30000))
+        annonce += gestionnaire.readAllStandardOutput();
+    QVERIFY2(annonce.contains("gestionnaire-pret\n"), annonce.constData());
+
+    QProcess essai;
+    // What the X libraries keep to the end is no concern of this case: the suite's own runs count leaks.
+    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
+                         environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    essai.setProcessEnvironment(environnement);
+    essai.setProcessChannelMode(QProcess::MergedChannels);
+    essai.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("cadreSurLEcranSousX")});
+    QVERIFY(essai.waitForFinished(240000));
+    const QByteArray sortie = essai.readAll();
+    QVERIFY2(essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0, sortie.constData());
+    QVERIFY2(sortie.contains("PASS   : TestFrmAgenda::cadreSurLEcranSousX()"), sortie.constData());
+}
+
+// The case itself, run by placeSousGestionnaireDeFenetres on its X server.
+void TestFrmAgenda::cadreSurLEcranSousX()
+{
+    if (qEnvironmentVariable("QUABRELIS_ESSAI_X") != QLatin1String("1") || QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("run by placeSousGestionnaireDeFenetres on an X server of its own");
+    // The frames as the window system tells them (a widget's keeps the last one Qt heard of with a move).
+    const auto cadre = [](QWidget *w) { return w->windowHandle()->frameGeometry(); };
+    const auto encadree = [](QWidget *w) { return w->windowHandle()->frameMargins().top() > 0; };
+    const auto texte = [](const QRect &r) {
+        return qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    };
+    mdifrmQuabrelis3 principale;
+    principale.finProgramme = [] {};
+    principale.resize(300, 120);
+    principale.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principale));
+    QTRY_VERIFY(encadree(&principale));
+    const QRect ecran = principale.screen()->availableGeometry();
+    QCOMPARE(principale.screen()->geometry(), QRect(0, 0, 1024, 600));
+    principale.windowHandle()->setFramePosition(QPoint(ecran.left() + 20, ecran.top()));
+    QTRY_COMPARE(cadre(&principale).topLeft(), QPoint(ecran.left() + 20, ecran.top()));
+
+    principale.findChild<QAction *>("mnumdiCarnetAdresse")->trigger();
+    frmAgenda *agenda = frmAgenda::Ouvert();
+    QVERIFY(agenda);
+    QVERIFY(QTest::qWaitForWindowExposed(agenda));
+    QTRY_VERIFY(encadree(agenda));
+    QTRY_VERIFY2(cadre(agenda).top() >= ecran.top(), texte(cadre(agenda)));
+    QVERIFY2(ecran.contains(cadre(agenda)), texte(cadre(agenda)));
+    agenda->close();
 }
 
 // Whatever the height of the title bar and menu bar, the window shows the band of Z.

@@ -188,12 +188,16 @@ void TestFichierClasse::enregistrementSur()
     ancien.write(QByteArray(60000, 'x'));
     ancien.close();
 
-    // Copies that killed saves left go with the next save; a teacher's own copies, whatever
-    // their names, never do.
+    // Copies that killed saves left go with the next save, those named by the mark of the file's
+    // name (5c78ffd8 for "3èmeB.not") as those of earlier versions, named by the name itself; a
+    // teacher's own copies, whatever their names, never do, nor another file's copies.
     const QStringList aGarder{"3èmeB.not.backup", "3èmeB.not.ancien", "3èmeB.not.copie1", "3èmeB.not.2025ok",
                               "3èmeB.not.Ab12Cd", "3èmeB.not.bak", ".3èmeB.not.Ab12Cd", ".quabrelis.3èmeB.not.Ab12Cd",
-                              ".quabrelis.3èmeB.not.Ab1.tmp", ".quabrelis.6A.not.Ab12Cd.tmp"};
-    const QStringList abandonnees{".quabrelis.3èmeB.not.Ab12Cd.tmp", ".quabrelis.3èmeB.not.zzzzzz.tmp"};
+                              ".quabrelis.3èmeB.not.Ab1.tmp", ".quabrelis.6A.not.Ab12Cd.tmp",
+                              ".quabrelis.5c78ffd8.Ab12Cd", ".quabrelis.5c78ffd8.Ab12C.tmp", ".quabrelis.5c78ffd8.Ab-2Cd.tmp",
+                              ".quabrelis.9532e61f.Ab12Cd.tmp", "5c78ffd8.Ab12Cd.tmp", ".5c78ffd8.Ab12Cd.tmp"};
+    const QStringList abandonnees{".quabrelis.3èmeB.not.Ab12Cd.tmp", ".quabrelis.3èmeB.not.zzzzzz.tmp",
+                                  ".quabrelis.5c78ffd8.Ab12Cd.tmp", ".quabrelis.5c78ffd8.ZZZZZZ.tmp"};
     for (const QString &nom : aGarder + abandonnees)
         QVERIFY(ecrireFichier(dossier.filePath(nom), nom.toUtf8()));
 

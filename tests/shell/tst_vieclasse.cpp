@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
 using namespace EmplacementsClasse;
@@ -53,6 +57,11 @@ private slots:
     void fermerDemandeEtRespecteLaReponse();
     void ouiSansEnregistrementArrete();
     void echecEcritureSignale();
+    void classeEnLectureSeuleGardee();
+    void enregistrerAuBoutDesLiens();
+    void enregistrerSousNomLong();
+    void ouvrirCeQuiNEstPasUnFichier_data();
+    void ouvrirCeQuiNEstPasUnFichier();
     void fichierIlliblePasOuvert();
     void fichierVideRefuse();
     void fichierEnormeRefuseSansLeLire();
@@ -454,7 +463,9 @@ void TestVieClasse::echecEcritureSignale()
     m_boites.repond(m_dossier->filePath("absent/classe"));
     QVERIFY(!EnregistrerClasse());
     QCOMPARE(m_boites.appels().size(), 2);
-    QCOMPARE(m_boites.appels()[1].texte, QStringLiteral("Quabrelis ne peut pas enregistrer ce fichier"));
+    // The system's reason follows, in the words of the system's language.
+    QCOMPARE(m_boites.appels()[1].texte,
+             QStringLiteral("Quabrelis ne peut pas enregistrer ce fichier : ") + QString::fromLocal8Bit(::strerror(ENOENT)));
     QCOMPARE(m_boites.appels()[1].titre, QStringLiteral("Quabrelis"));
     QVERIFY(FeuilleModifiee);
     QCOMPARE(feuille().texte(C::Titre), QStringLiteral("Feuille de notes"));
@@ -466,6 +477,110 @@ void TestVieClasse::echecEcritureSignale()
     m_boites.repond(m_dossier->filePath("absent/classe"));
     QVERIFY(!FermerClasse());
     QVERIFY(Feuille());
+}
+
+// A class made read-only (chmod 444) is left byte for byte, even by an administrator, whom the
+// rights do not stop: the save says why, and the class stays to be saved.
+void TestVieClasse::classeEnLectureSeuleGardee()
+{
+    const QString chemin = DossierClasses() + "/6A.not";
+    QVERIFY(FichierClasse::enregistre(chemin, classeComplete()));
+    const QByteArray avant = lireFichier(chemin);
+    QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ouvre(chemin, 1);
+    QVERIFY(Feuille());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DURAND"));
+    m_boites.efface();
+    QVERIFY(!EnregistrerClasse());
+    QCOMPARE(m_boites.textes(), QStringList{"Quabrelis ne peut pas enregistrer ce fichier : "
+                                            "il est en lecture seule (ses droits ne permettent pas de le modifier)"});
+    QCOMPARE(m_boites.appels().first().icone, int(Dialogues::Critique));
+    QCOMPARE(lireFichier(chemin), avant);
+    QVERIFY(!(QFile::permissions(chemin) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    QCOMPARE(QDir(DossierClasses()).entryList(QDir::Files | QDir::Hidden), QStringList{"6A.not"});
+    QVERIFY(FeuilleModifiee);
+    QCOMPARE(feuille().texte(C::NomEleve, 0), QStringLiteral("DURAND"));
+    QVERIFY(!m_boites.occupe());
+
+    // Its rights given back, the same class saves.
+    QVERIFY(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(EnregistrerClasse());
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(chemin, *d));
+    QCOMPARE(d->tampon(13, 1).enTexte(), QStringLiteral("DURAND"));
+}
+
+// A class opened through links (l1 -> l2 -> vrai.not, the second in another folder) is saved into
+// the file they end at; the links stay links.
+void TestVieClasse::enregistrerAuBoutDesLiens()
+{
+    const QDir dossier(DossierClasses());
+    QVERIFY(dossier.mkdir("reel"));
+    const QString vrai = dossier.filePath("reel/vrai.not");
+    QVERIFY(FichierClasse::enregistre(vrai, classeComplete()));
+    QVERIFY(QFile::link("vrai.not", dossier.filePath("reel/l2")));
+    QVERIFY(QFile::link("reel/l2", dossier.filePath("l1")));
+    ouvre(dossier.filePath("l1"), 1);
+    QVERIFY(Feuille());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DURAND"));
+    QVERIFY(EnregistrerClasse());
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(vrai, *d));
+    QCOMPARE(d->tampon(13, 1).enTexte(), QStringLiteral("DURAND"));
+    QCOMPARE(QFileInfo(dossier.filePath("l1")).symLinkTarget(), dossier.filePath("reel/l2"));
+    QCOMPARE(QFileInfo(dossier.filePath("reel/l2")).symLinkTarget(), vrai);
+    QCOMPARE(dossier.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), (QStringList{"l1", "reel"}));
+    QCOMPARE(QDir(dossier.filePath("reel")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"l2", "vrai.not"}));
+}
+
+// A name of 240 bytes, ".not" included, saves and saves again.
+void TestVieClasse::enregistrerSousNomLong()
+{
+    QVERIFY(CommandeNouvelleClasse());
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("DURAND"));
+    const QString nom = QString(236, u'c') + QStringLiteral(".not");
+    m_boites.repond(DossierClasses() + u'/' + nom);
+    QVERIFY(EnregistrerClasse());
+    QCOMPARE(m_boites.nombre(DialoguesScriptes::Genre::Message), 0);
+    QVERIFY(!FeuilleModifiee);
+    QCOMPARE(feuille().texte(C::Titre), nom);
+    feuille().saisit(C::NomEleve, 1, QStringLiteral("MARTIN"));
+    QVERIFY(EnregistrerClasse());
+    auto d = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(DossierClasses() + u'/' + nom, *d));
+    QCOMPARE(d->tampon(13, 2).enTexte(), QStringLiteral("MARTIN"));
+    QCOMPARE(QDir(DossierClasses()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
+}
+
+// A named pipe or a folder picked in the open dialog is refused at once, before the term is asked.
+void TestVieClasse::ouvrirCeQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("dossier") << false;
+}
+
+void TestVieClasse::ouvrirCeQuiNEstPasUnFichier()
+{
+    QFETCH(bool, pipe);
+    const QString chemin = DossierClasses() + "/6A.not";
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(chemin));
+    {
+        const DelivrancePipe delivrance(chemin); // should the pipe be opened
+        ouvre(chemin, 1);
+    }
+    QVERIFY(!Feuille());
+    QCOMPARE(m_fenetres.trimestres, QList<int>{1}); // the term was never asked
+    QCOMPARE(m_boites.appels().size(), 2);
+    QCOMPARE(m_boites.appels().last().texte,
+             QStringLiteral("La classe %1 ne peut pas être ouverte : ce n'est pas un fichier").arg(QDir::toNativeSeparators(chemin)));
+    QCOMPARE(m_boites.appels().last().titre, QStringLiteral("Quabrelis"));
+    QVERIFY(!m_fenetres.boutons);
+    QVERIFY(!m_boites.occupe());
 }
 
 void TestVieClasse::fichierIlliblePasOuvert()

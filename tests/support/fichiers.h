@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
 // A file's bytes, "<absent>" when it cannot be read; and a file written whole.
 inline QByteArray lireFichier(const QString &chemin)
 {
@@ -42,3 +48,32 @@ inline long memoireCreteKo() { return memoireKo("VmHWM"); }
 inline long memoireResidenteKo() { return memoireKo("VmRSS"); }
 
 inline constexpr qint64 UnGigaOctet = qint64(1) << 30;
+
+// While it lives, a writer comes and goes at the named pipe `chemin`, so that code that opens the
+// pipe to read (and would wait there for ever) is let go with nothing read: the test fails instead
+// of hanging.
+class DelivrancePipe
+{
+public:
+    explicit DelivrancePipe(const QString &chemin) : m_chemin(QFile::encodeName(chemin)), m_fil([this] { tourne(); }) {}
+    ~DelivrancePipe()
+    {
+        m_fini = true;
+        m_fil.join();
+    }
+
+private:
+    void tourne()
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!m_fini && std::chrono::steady_clock::now() < limite) {
+            const int fd = ::open(m_chemin.constData(), O_WRONLY | O_NONBLOCK); // succeeds while a reader waits
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const QByteArray m_chemin;
+    std::atomic<bool> m_fini = false;
+    std::thread m_fil;
+};

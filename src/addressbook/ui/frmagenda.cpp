@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -76,22 +77,66 @@ void souligne(QLabel *l, bool oui)
 
 // Until the about box is there, the book's "A propos" names the program and its version.
 
-// Centred on its owner, but whole on the owner's screen, title bar first: the frame the window
-// system puts around the owner stands for the one it will put around the book.
-QPoint placeSurEcran(const QWidget *proprietaire, QSize taille)
+// A window's frame as the window system tells it now: QWidget::frameGeometry() keeps the frame Qt
+// last heard of with a move, none at all when a window manager frames the window where it stands.
+QRect cadreDe(const QWidget *fenetre)
 {
-    QPoint coin = proprietaire->frameGeometry().center() - QRect(QPoint(), taille).center();
-    const QScreen *ecran = proprietaire->screen();
-    if (!ecran)
-        return coin;
-    const QRect cadre = proprietaire->frameGeometry();
-    const QRect interieur = proprietaire->geometry();
-    const QSize exterieure = taille + QSize(cadre.width() - interieur.width(), cadre.height() - interieur.height());
-    const QRect ecranLibre = ecran->availableGeometry();
-    coin.setX(std::max(ecranLibre.left(), std::min(coin.x(), ecranLibre.right() + 1 - exterieure.width())));
-    coin.setY(std::max(ecranLibre.top(), std::min(coin.y(), ecranLibre.bottom() + 1 - exterieure.height())));
-    return coin;
+    return fenetre->windowHandle() ? fenetre->windowHandle()->frameGeometry() : fenetre->frameGeometry();
 }
+
+// The frame around the book: the window system's once it has framed the book; until then the
+// frame it puts around the owner stands for it.
+QMargins cadrePrevu(const QWidget *fenetre, const QWidget *proprietaire)
+{
+    if (fenetre->windowHandle() && !fenetre->windowHandle()->frameMargins().isNull())
+        return fenetre->windowHandle()->frameMargins();
+    const QRect cadre = cadreDe(proprietaire), interieur = proprietaire->geometry();
+    return {interieur.left() - cadre.left(), interieur.top() - cadre.top(), cadre.right() - interieur.right(),
+            cadre.bottom() - interieur.bottom()};
+}
+
+// Centred on its owner, but whole on the owner's screen, title bar first. The client is placed,
+// by the frame's measure: QWidget::move() counts with the frame Qt last heard of, and would put
+// the client, not the frame, where the frame should go.
+void placeSurEcran(QWidget *fenetre, const QWidget *proprietaire)
+{
+    const QMargins cadre = cadrePrevu(fenetre, proprietaire);
+    const QSize exterieure = fenetre->size().grownBy(cadre);
+    QPoint coin = cadreDe(proprietaire).center() - QRect(QPoint(), exterieure).center();
+    if (const QScreen *ecran = proprietaire->screen()) {
+        const QRect ecranLibre = ecran->availableGeometry();
+        coin.setX(std::max(ecranLibre.left(), std::min(coin.x(), ecranLibre.right() + 1 - exterieure.width())));
+        coin.setY(std::max(ecranLibre.top(), std::min(coin.y(), ecranLibre.bottom() + 1 - exterieure.height())));
+    }
+    fenetre->setGeometry(QRect(coin + QPoint(cadre.left(), cadre.top()), fenetre->size()));
+}
+
+// Under a window manager the frame comes after the showing: the book is placed again once the
+// window system has framed and shown it.
+class PlaceApresCadre : public QObject
+{
+public:
+    PlaceApresCadre(QWidget *fenetre, QWidget *proprietaire)
+        : QObject(fenetre), m_fenetre(fenetre), m_proprietaire(proprietaire)
+    {
+        fenetre->windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Expose && m_fenetre->windowHandle()->isExposed()) {
+            objet->removeEventFilter(this);
+            if (m_proprietaire)
+                placeSurEcran(m_fenetre, m_proprietaire);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_fenetre;
+    QPointer<QWidget> m_proprietaire;
+};
 
 // Writes the book when it is marked changed, the progress window showing meanwhile.
 bool enregistreCarnet(QWidget *parent, QString *erreur)
@@ -132,14 +177,17 @@ frmAgenda *frmAgenda::Affiche(QWidget *proprietaire)
             return nullptr;
         }
         s_agenda = agenda;
-        if (proprietaire)
-            agenda->move(placeSurEcran(proprietaire, agenda->size()));
     }
     const bool nouveau = !s_agenda->isVisible();
+    if (nouveau && proprietaire) {
+        s_agenda->winId(); // the window's handle, so that it hears when it is framed and shown
+        new PlaceApresCadre(s_agenda, proprietaire);
+        placeSurEcran(s_agenda, proprietaire);
+    }
     s_agenda->show();
     // Shown, it takes the height of its size rule: placed again with it.
     if (nouveau && proprietaire)
-        s_agenda->move(placeSurEcran(proprietaire, s_agenda->size()));
+        placeSurEcran(s_agenda, proprietaire);
     s_agenda->raise();
     s_agenda->activateWindow();
     return s_agenda;
