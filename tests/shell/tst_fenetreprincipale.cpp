@@ -608,10 +608,11 @@ void TestFenetrePrincipale::finAvecLaPageWeb_data()
     QTest::newRow("case de fermeture") << "fermeture" << int(Dialogues::Non);
     QTest::newRow("case de fermeture, annuler") << "fermeture" << int(Dialogues::Annuler);
     QTest::newRow("Quitter") << "Quitter" << int(Dialogues::Non);
+    QTest::newRow("Quitter par le menu") << "menu" << int(Dialogues::Non);
 }
 
 // The web page window open over a modified class: a signal, the main window's close box or the
-// sheet's "Quitter" end that window's program, then ask about the class; "Non" ends the program,
+// sheet's "Quitter" (its menu opens with the mouse, nothing else in it can be chosen) end that window's program, then ask about the class; "Non" ends the program,
 // "Annuler" keeps the class and gives the main window back. Nothing else is said.
 void TestFenetrePrincipale::finAvecLaPageWeb()
 {
@@ -646,6 +647,27 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
         } else if (demande == QLatin1String("fermeture")) {
             // On this platform a window's close goes the way of its close box.
             QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);
+        } else if (demande == QLatin1String("menu")) {
+            // With the mouse, as a teacher would: "Fermer" is dropped, "Quitter" goes through.
+            QMenuBar *barre = m_fenetre->menuBar();
+            QAction *titre = nullptr;
+            for (QAction *a : barre->actions())
+                if (a->objectName() == QLatin1String("mnuFichier"))
+                    titre = a;
+            QVERIFY(titre && titre->menu());
+            QMenu *fichier = titre->menu();
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+            QTRY_VERIFY(fichier->isVisible());
+            const auto item = [fichier](const char *nom) {
+                for (QAction *a : fichier->actions())
+                    if (a->objectName() == QLatin1String(nom))
+                        return a;
+                return static_cast<QAction *>(nullptr);
+            };
+            QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(item("mnuFermer")).center());
+            QVERIFY(fichier->isVisible());
+            QCOMPARE(p->state(), QProcess::Running);
+            QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(item("mnuQuitter")).center());
         } else {
             QAction *quitter = nullptr;
             for (QAction *menu : m_fenetre->menuBar()->actions())

@@ -1,8 +1,13 @@
 #include "platform/ui/programmemodal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -19,6 +24,53 @@ struct Attente {
     bool arretee = false;
 };
 Attente *g_attente = nullptr;
+
+const char *const kAccessible = "quabrelisAccessiblePendantAttente";
+
+bool accessible(const QAction *a)
+{
+    return a && (a->menu() || a->property(kAccessible).toBool());
+}
+
+// The way to an item left at hand: the pointer opens and moves through our menus, the arrows and
+// Esc move in an open menu, and a choice goes through only for such an item or a sub-menu.
+bool versUnItemAccessible(QObject *cible, QEvent *e)
+{
+    const auto *barre = qobject_cast<QMenuBar *>(cible);
+    const auto *menu = qobject_cast<QMenu *>(cible);
+    if (!barre && !menu)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const QPoint ou = static_cast<QMouseEvent *>(e)->position().toPoint();
+        const QAction *a = barre ? barre->actionAt(ou) : menu->actionAt(ou);
+        return !a || accessible(a);
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!menu)
+            return false;
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return accessible(menu->activeAction());
+        default:
+            return false;
+        }
+    default:
+        return false;
+    }
+}
 
 bool enMarche()
 {
@@ -60,11 +112,12 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+            return bloquee(cible) && !versUnItemAccessible(cible, e);
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
@@ -190,6 +243,11 @@ Issue execute(const QString &programme, const QStringList &arguments, int delaiF
 QProcess *enCours()
 {
     return g_attente ? g_attente->processus : nullptr;
+}
+
+void laisseAccessible(QAction *action)
+{
+    action->setProperty(kAccessible, true);
 }
 
 void arrete()

@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
+class QAction;
 class QProcess;
 
 // A window shown by another program of ours, held as a modal window of this one: while that
@@ -28,6 +29,10 @@ Issue execute(const QString &programme, const QStringList &arguments, int delaiF
 
 // The program being waited for, or nullptr.
 QProcess *enCours();
+
+// A menu item of ours that stays at hand while the other program's window is up ("Quitter"): the
+// menu bar and the menus open with the mouse, and this item, alone of them, can be chosen.
+void laisseAccessible(QAction *action);
 
 // Ends the program being waited for, if any: asked to end, killed when it has not within DelaiArret.
 // The wait for it then returns as for a program that ended normally.

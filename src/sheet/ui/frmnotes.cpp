@@ -5,6 +5,7 @@
 #include "platform/ui/affichage.h"
 #include "platform/couleursvb.h"
 #include "platform/dialogues.h"
+#include "platform/ui/programmemodal.h"
 #include "platform/ui/validateurcp1252.h"
 #include "printing/commandesimpression.h"
 #include "pupilcard/ui/frmidentite.h"
@@ -455,7 +456,9 @@ void frmNotes::creeMenus()
              imprime(&CommandesImpression::ImprimerLesAppreciations));
     commande(item(imprimer, "mnuImprimerPaysage", QStringLiteral("La feuille de notes en paysage")),
              imprime(&CommandesImpression::ImpressionPaysage));
-    commandeDifferee(item(fichier, "mnuQuitter", QStringLiteral("&Quitter")), [] { modQuabrelis3::ProcedureQuitter(); });
+    QAction *quitter = item(fichier, "mnuQuitter", QStringLiteral("&Quitter"));
+    commandeDifferee(quitter, [] { modQuabrelis3::ProcedureQuitter(); });
+    ProgrammeModal::laisseAccessible(quitter); // the web page window can be up
 
     QMenu *edition = menu(m_barreMenus, "mnuEdition", QStringLiteral("&Edition"));
     edition->menuAction()->setVisible(false);

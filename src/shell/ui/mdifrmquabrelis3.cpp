@@ -336,7 +336,9 @@ void mdifrmQuabrelis3::creeMenus()
     connect(action(fichier, "mnuNouvelleClasse", "&Nouvelle Classe"), &QAction::triggered, this,
             [] { modQuabrelis3::CommandeNouvelleClasse(); });
     connect(action(fichier, "mnuOuvrir", "&Ouvrir"), &QAction::triggered, this, [] { modQuabrelis3::CommandeOuvrir(); });
-    connect(action(fichier, "mnuQuitter", "&Quitter"), &QAction::triggered, this, &mdifrmQuabrelis3::quitteProgramme);
+    QAction *quitter = action(fichier, "mnuQuitter", "&Quitter");
+    connect(quitter, &QAction::triggered, this, &mdifrmQuabrelis3::quitteProgramme);
+    ProgrammeModal::laisseAccessible(quitter); // the web page window can be up
 
     QMenu *notes = menu("mnumdiNotes", "&Notes");
     connect(action(notes, "mnumdiConvertir", "Convertir"), &QAction::triggered, this, [this] { frmConvertir::montre(this); });
