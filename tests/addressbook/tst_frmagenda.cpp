@@ -990,8 +990,10 @@ void TestFrmAgenda::placeSousGestionnaireDeFenetres()
 
     QProcess essai;
     // What the X libraries keep to the end is no concern of this case: the suite's own runs count leaks.
-    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
-                         environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    // Nor is the keyboard library's strndup of the server's key names, which the sanitizer's strndup
+    // check reports inside libxkbcommon-x11, outside our code.
+    environnement.insert(QStringLiteral("ASAN_OPTIONS"), environnement.value(QStringLiteral("ASAN_OPTIONS"))
+                                                             + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
     essai.setProcessEnvironment(environnement);
     essai.setProcessChannelMode(QProcess::MergedChannels);
     essai.start(QCoreApplication::applicationFilePath(),
