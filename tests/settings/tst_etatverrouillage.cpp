@@ -25,7 +25,19 @@ private slots:
 
 private:
     std::unique_ptr<ClasseEnTest> m_c;
+    void enregistreEtRouvre();
 };
+
+// The class saved under a name, then opened again on its first term.
+void TestEtatVerrouillage::enregistreEtRouvre()
+{
+    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
+    m_c->boites.repond(chemin);
+    QVERIFY(EnregistrerClasseSous());
+    m_c->boites.repond(chemin);
+    m_c->fenetres.trimestres = {1};
+    QVERIFY(CommandeOuvrir());
+}
 
 void TestEtatVerrouillage::init()
 {
@@ -180,12 +192,9 @@ void TestEtatVerrouillage::relusAvecLaClasse()
     v.fixeValeur(4, 1);
     v.fixeValeur(14, 1);
     v.ok();
-    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
-    m_c->boites.repond(chemin);
-    QVERIFY(EnregistrerClasseSous());
-    m_c->boites.repond(chemin);
-    m_c->fenetres.trimestres = {1};
-    QVERIFY(CommandeOuvrir());
+    enregistreEtRouvre();
+    if (QTest::currentTestFailed())
+        return;
     FeuilleNotes &f = m_c->feuille();
     QVERIFY(f.lectureSeule(C::Notes, 150));
     QVERIFY(f.lectureSeule(C::Dates, 24));
@@ -207,12 +216,9 @@ void TestEtatVerrouillage::datesSeulesRelues()
     v.ouvre();
     v.fixeValeur(14, 1);
     v.ok();
-    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
-    m_c->boites.repond(chemin);
-    QVERIFY(EnregistrerClasseSous());
-    m_c->boites.repond(chemin);
-    m_c->fenetres.trimestres = {1};
-    QVERIFY(CommandeOuvrir());
+    enregistreEtRouvre();
+    if (QTest::currentTestFailed())
+        return;
     FeuilleNotes &f = m_c->feuille();
     QVERIFY(f.lectureSeule(C::Dates, 15));
     EtatVerrouillage relu(f);
@@ -264,12 +270,9 @@ void TestEtatVerrouillage::ouvertureEtOkGardentLesVerrous()
     QFETCH(int, option);
     for (int p = 0; p < EtatVerrouillage::NombreParties; ++p)
         PartiesVerrouillees[size_t(p)] = qint16(stockes[p]);
-    const QString chemin = DossierClasses() + QStringLiteral("/4emeC.not");
-    m_c->boites.repond(chemin);
-    QVERIFY(EnregistrerClasseSous());
-    m_c->boites.repond(chemin);
-    m_c->fenetres.trimestres = {1};
-    QVERIFY(CommandeOuvrir());
+    enregistreEtRouvre();
+    if (QTest::currentTestFailed())
+        return;
     FeuilleNotes &f = m_c->feuille();
     EtatVerrouillage v(f);
     v.ouvre();
