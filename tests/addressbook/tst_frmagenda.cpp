@@ -69,13 +69,20 @@ public:
         QStringList classes;
         for (QObject *o : objets())
             // Qt's gesture manager deletes the gestures of a gone widget at its next gesture event.
-            if (!avant.contains(o) && !o->inherits("QGesture"))
+            // Qt's raster painting shares its larger fills with the global thread pool, which starts
+            // a worker (a QThread and, in it, its event dispatcher) as it needs one and keeps it a while.
+            if (!avant.contains(o) && !o->inherits("QGesture") && !enFileDeQt(o))
                 classes << QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName();
         classes.sort();
         return classes;
     }
 
 private:
+    static bool enFileDeQt(const QObject *o)
+    {
+        return o->thread() != QCoreApplication::instance()->thread()
+               || (o->inherits("QThread") && o->objectName() == QLatin1String("Thread (pooled)"));
+    }
     enum { AjoutObjet = 3, RetraitObjet = 4 };
     static void ajoute(QObject *o)
     {
@@ -856,7 +863,8 @@ void TestFrmAgenda::fermetureLibereTout()
     const QSet<QObject *> avant = suivi.objets();
     for (int i = 0; i < 3; ++i)
         cycle();
-    QCOMPARE(suivi.nouveaux(avant), QStringList());
+    const QStringList restes = suivi.nouveaux(avant);
+    QVERIFY2(restes.isEmpty(), qPrintable(restes.join(QStringLiteral(", "))));
 }
 
 namespace {
