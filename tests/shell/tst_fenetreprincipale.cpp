@@ -62,6 +62,15 @@ void programmeWeb()
     Q_UNUSED(fait);
 }
 
+// The action of that name among these, or nullptr.
+QAction *parNom(const QList<QAction *> &actions, const char *nom)
+{
+    for (QAction *a : actions)
+        if (a->objectName() == QLatin1String(nom))
+            return a;
+    return nullptr;
+}
+
 QPoint centre(QWidget *w)
 {
     return w->mapToGlobal(w->rect().center());
@@ -612,8 +621,9 @@ void TestFenetrePrincipale::finAvecLaPageWeb_data()
 }
 
 // The web page window open over a modified class: a signal, the main window's close box or the
-// sheet's "Quitter" (its menu opens with the mouse, nothing else in it can be chosen) end that window's program, then ask about the class; "Non" ends the program,
-// "Annuler" keeps the class and gives the main window back. Nothing else is said.
+// sheet's "Quitter" (its menu opens with the mouse, nothing else in it can be chosen) end that
+// window's program, then ask about the class; "Non" ends the program, "Annuler" keeps the class and
+// gives the main window back. Nothing else is said.
 void TestFenetrePrincipale::finAvecLaPageWeb()
 {
     QFETCH(QString, demande);
@@ -647,36 +657,26 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
         } else if (demande == QLatin1String("fermeture")) {
             // On this platform a window's close goes the way of its close box.
             QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);
-        } else if (demande == QLatin1String("menu")) {
-            // With the mouse, as a teacher would: "Fermer" is dropped, "Quitter" goes through.
+        } else {
+            // The sheet's "Quitter", in its "Fichier" menu on the main window's bar.
             QMenuBar *barre = m_fenetre->menuBar();
-            QAction *titre = nullptr;
-            for (QAction *a : barre->actions())
-                if (a->objectName() == QLatin1String("mnuFichier"))
-                    titre = a;
+            QAction *titre = parNom(barre->actions(), "mnuFichier");
             QVERIFY(titre && titre->menu());
             QMenu *fichier = titre->menu();
-            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-            QTRY_VERIFY(fichier->isVisible());
-            const auto item = [fichier](const char *nom) {
-                for (QAction *a : fichier->actions())
-                    if (a->objectName() == QLatin1String(nom))
-                        return a;
-                return static_cast<QAction *>(nullptr);
-            };
-            QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(item("mnuFermer")).center());
-            QVERIFY(fichier->isVisible());
-            QCOMPARE(p->state(), QProcess::Running);
-            QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(item("mnuQuitter")).center());
-        } else {
-            QAction *quitter = nullptr;
-            for (QAction *menu : m_fenetre->menuBar()->actions())
-                if (menu->objectName() == QLatin1String("mnuFichier"))
-                    for (QAction *a : menu->menu()->actions())
-                        if (a->objectName() == QLatin1String("mnuQuitter"))
-                            quitter = a;
+            QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
             QVERIFY(quitter);
-            quitter->trigger();
+            if (demande == QLatin1String("menu")) {
+                // With the mouse, as a teacher would: "Fermer" is dropped, "Quitter" goes through.
+                QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
+                QTRY_VERIFY(fichier->isVisible());
+                QTest::mouseClick(fichier, Qt::LeftButton, {},
+                                  fichier->actionGeometry(parNom(fichier->actions(), "mnuFermer")).center());
+                QVERIFY(fichier->isVisible());
+                QCOMPARE(p->state(), QProcess::Running);
+                QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(quitter).center());
+            } else {
+                quitter->trigger();
+            }
         }
         QTRY_COMPARE(m_script.appels().size(), 1);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
