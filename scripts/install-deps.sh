@@ -14,7 +14,7 @@ packages=(
   poppler-utils
   qt6-translations-l10n
   locales
-  xvfb openbox
+  xvfb openbox xdotool
 )
 
 missing=()

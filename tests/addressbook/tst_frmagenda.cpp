@@ -7,6 +7,7 @@
 #include "addressbook/ui/imageagenda.h"
 #include "classe/modquabrelis3.h"
 #include "../support/fichiers.h"
+#include "../support/serveurx.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "shell/ui/mdifrmquabrelis3.h"
@@ -26,9 +27,6 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -956,67 +954,18 @@ void TestFrmAgenda::placeSurLEcran()
 // in a child on an X server of its own, with openbox.
 void TestFrmAgenda::placeSousGestionnaireDeFenetres()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty())
-        QSKIP("Xvfb and openbox are needed (scripts/install-deps.sh installs them)");
-    QProcess serveur;
-    auto fin = qScopeGuard([&] {
-        serveur.terminate();
-        serveur.waitForFinished(30000);
-    });
-    // Xvfb writes the number of a free display on its output once it takes clients. What it says
-    // besides (keymap warnings at each client) would fill a pipe nobody reads, and stop it.
-    serveur.setStandardErrorFile(QProcess::nullDevice());
-    serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1024x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY2(serveur.waitForStarted(30000), qPrintable(serveur.errorString()));
-    QByteArray numero;
-    while (!numero.endsWith('\n') && serveur.waitForReadyRead(30000))
-        numero += serveur.readAllStandardOutput();
-    QVERIFY2(numero.endsWith('\n'), "Xvfb gave no display");
-
-    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(numero.trimmed()));
-    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environnement.insert(QStringLiteral("QUABRELIS_ESSAI_X"), QStringLiteral("1"));
-    QProcess gestionnaire;
-    auto finGestionnaire = qScopeGuard([&] {
-        gestionnaire.terminate();
-        gestionnaire.waitForFinished(30000);
-    });
-    gestionnaire.setProcessEnvironment(environnement);
-    gestionnaire.setStandardErrorFile(QProcess::nullDevice());
-    // openbox runs its start-up command once it manages the screen: a window shown before would
-    // be framed late, or not at all.
-    gestionnaire.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("echo gestionnaire-pret")});
-    QVERIFY2(gestionnaire.waitForStarted(30000), qPrintable(gestionnaire.errorString()));
-    QByteArray annonce;
-    while (!annonce.contains("gestionnaire-pret\n") && gestionnaire.waitForReadyRead(30000))
-        annonce += gestionnaire.readAllStandardOutput();
-    QVERIFY2(annonce.contains("gestionnaire-pret\n"), annonce.constData());
-
-    QProcess essai;
-    // What the X libraries keep to the end is no concern of this case: the suite's own runs count leaks.
-    // Nor is the keyboard library's strndup of the server's key names, which the sanitizer's strndup
-    // check reports inside libxkbcommon-x11, outside our code.
-    environnement.insert(QStringLiteral("ASAN_OPTIONS"), environnement.value(QStringLiteral("ASAN_OPTIONS"))
-                                                             + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
-    essai.setProcessEnvironment(environnement);
-    essai.setProcessChannelMode(QProcess::MergedChannels);
-    essai.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("cadreSurLEcranSousX")});
-    QVERIFY(essai.waitForFinished(240000));
-    const QByteArray sortie = essai.readAll();
-    QVERIFY2(essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0, sortie.constData());
-    QVERIFY2(sortie.contains("PASS   : TestFrmAgenda::cadreSurLEcranSousX()"), sortie.constData());
+    if (!ServeurX::disponible(true))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 600), true), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("cadreSurLEcranSousX")), x.sortie());
 }
 
 // The case itself, run by placeSousGestionnaireDeFenetres on its X server.
 void TestFrmAgenda::cadreSurLEcranSousX()
 {
-    if (qEnvironmentVariable("QUABRELIS_ESSAI_X") != QLatin1String("1") || QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("run by placeSousGestionnaireDeFenetres on an X server of its own");
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
     // The frames as the window system tells them (a widget's keeps the last one Qt heard of with a move).
     const auto cadre = [](QWidget *w) { return w->windowHandle()->frameGeometry(); };
     const auto encadree = [](QWidget *w) { return w->windowHandle()->frameMargins().top() > 0; };

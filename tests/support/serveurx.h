@@ -1,0 +1,193 @@
+#pragma once
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSize>
+#include <QStandardPaths>
+#include <QStringList>
+
+// An X server of the test's own (Xvfb), with openbox or no window manager, and a case of the test
+// program run on it as a child process. Inside that child, a person's input goes through the window
+// system (XTest, by xdotool) rather than straight to a widget as QTest's events do: a click on a
+// menu, a scroll bar or a window's frame takes the path a teacher's mouse takes.
+//
+//   ServeurX x;
+//   if (!x.disponible(true)) QSKIP(...);
+//   QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
+//   QVERIFY2(x.lanceCas("monCasSousX"), x.sortie());
+//
+// and in the case itself: if (!ServeurX::dansLeCas()) QSKIP(...), then EntreeX::...
+class ServeurX
+{
+public:
+    ServeurX() = default;
+    ServeurX(const ServeurX &) = delete;
+    ServeurX &operator=(const ServeurX &) = delete;
+    ~ServeurX() { arrete(); }
+
+    // Xvfb and xdotool, and openbox if a window manager is asked for.
+    static bool disponible(bool gestionnaire)
+    {
+        return !programme("Xvfb").isEmpty() && !programme("xdotool").isEmpty()
+               && (!gestionnaire || !programme("openbox").isEmpty());
+    }
+    static const char *absent() { return "Xvfb, openbox and xdotool are needed (scripts/install-deps.sh installs them)"; }
+
+    // True inside a case started by lanceCas.
+    static bool dansLeCas()
+    {
+        return qEnvironmentVariable("QUABRELIS_ESSAI_X") == QLatin1String("1")
+               && QGuiApplication::platformName() == QLatin1String("xcb");
+    }
+    static const char *horsDuCas() { return "run by its parent case on an X server of its own"; }
+
+    bool demarre(QSize taille = QSize(1024, 768), bool gestionnaire = true)
+    {
+        // Xvfb writes the number of a free display on its output once it takes clients. What it says
+        // besides (keymap warnings at each client) would fill a pipe nobody reads, and stop it.
+        m_serveur.setStandardErrorFile(QProcess::nullDevice());
+        m_serveur.start(programme("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                            QStringLiteral("0"),
+                                            QStringLiteral("%1x%2x24").arg(taille.width()).arg(taille.height()),
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_serveur.waitForStarted(30000))
+            return echec(m_serveur.errorString().toUtf8());
+        QByteArray numero;
+        while (!numero.endsWith('\n') && m_serveur.waitForReadyRead(30000))
+            numero += m_serveur.readAllStandardOutput();
+        if (!numero.endsWith('\n'))
+            return echec("Xvfb gave no display");
+
+        m_environnement = QProcessEnvironment::systemEnvironment();
+        m_environnement.insert(QStringLiteral("DISPLAY"), u':' + QString::fromLatin1(numero.trimmed()));
+        m_environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        m_environnement.insert(QStringLiteral("QUABRELIS_ESSAI_X"), QStringLiteral("1"));
+        if (!gestionnaire)
+            return true;
+        m_gestionnaire.setProcessEnvironment(m_environnement);
+        m_gestionnaire.setStandardErrorFile(QProcess::nullDevice());
+        // openbox runs its start-up command once it manages the screen: a window shown before would
+        // be framed late, or not at all.
+        m_gestionnaire.start(programme("openbox"),
+                             {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("echo gestionnaire-pret")});
+        if (!m_gestionnaire.waitForStarted(30000))
+            return echec(m_gestionnaire.errorString().toUtf8());
+        QByteArray annonce;
+        while (!annonce.contains("gestionnaire-pret\n") && m_gestionnaire.waitForReadyRead(30000))
+            annonce += m_gestionnaire.readAllStandardOutput();
+        if (!annonce.contains("gestionnaire-pret\n"))
+            return echec("openbox did not start: " + annonce);
+        return true;
+    }
+
+    QProcessEnvironment environnement() const { return m_environnement; }
+
+    // Runs one case of this test program on the server, with the rows given (empty: all of them);
+    // true when it passed. What it printed is in sortie().
+    bool lanceCas(const QString &cas, int delai = 240000)
+    {
+        QProcess essai;
+        QProcessEnvironment environnement = m_environnement;
+        // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
+        // leaks. Nor is the keyboard library's strndup of the server's key names, which the sanitizer's
+        // strndup check reports inside libxkbcommon-x11, outside our code.
+        environnement.insert(QStringLiteral("ASAN_OPTIONS"), environnement.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                 + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
+        essai.setProcessEnvironment(environnement);
+        essai.setProcessChannelMode(QProcess::MergedChannels);
+        essai.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-platform"), QStringLiteral("xcb"), cas});
+        const bool fini = essai.waitForFinished(delai);
+        if (!fini) {
+            essai.kill();
+            essai.waitForFinished();
+        }
+        m_sortie = essai.readAll();
+        if (!fini)
+            m_sortie += "\n(the case did not end in time)";
+        // Every row of the case passed, and it ran (a skip is not a pass).
+        const QString nom = cas.section(u':', 0, 0);
+        const QRegularExpression passe(QStringLiteral("^PASS   : \\w+::%1\\(").arg(QRegularExpression::escape(nom)),
+                                       QRegularExpression::MultilineOption);
+        return fini && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0
+               && passe.match(QString::fromUtf8(m_sortie)).hasMatch();
+    }
+
+    const char *sortie() const { return m_sortie.constData(); }
+    const char *erreur() const { return m_erreur.constData(); }
+
+    void arrete()
+    {
+        for (QProcess *p : {&m_gestionnaire, &m_serveur})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(30000)) {
+                    p->kill();
+                    p->waitForFinished();
+                }
+            }
+    }
+
+private:
+    static QString programme(const char *nom) { return QStandardPaths::findExecutable(QString::fromLatin1(nom)); }
+    bool echec(const QByteArray &pourquoi)
+    {
+        m_erreur = pourquoi;
+        return false;
+    }
+
+    QProcess m_serveur;
+    QProcess m_gestionnaire;
+    QProcessEnvironment m_environnement;
+    QByteArray m_sortie;
+    QByteArray m_erreur;
+};
+
+// A person's input through the X server (XTest, by xdotool), for a case that ServeurX runs. Each call
+// returns once the server has taken the input and this program has handled what it sent back; a test
+// still waits for what the input starts (a posted command, a window to show) with QTRY_*.
+namespace EntreeX {
+
+inline bool xdotool(const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), arguments);
+    const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    // The server has made the events before it answers this program's round trip: they are read and
+    // delivered by the time sync returns.
+    QGuiApplication::sync();
+    return ok;
+}
+
+// The pointer to a point of the screen, in the screen's own pixels.
+inline bool deplace(QPoint ecran)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                    QString::number(ecran.y())});
+}
+
+// A click of the left button (1), the middle one (2) or the right one (3) at a point of the screen.
+inline bool clique(QPoint ecran, int bouton = 1)
+{
+    return deplace(ecran) && xdotool({QStringLiteral("click"), QString::number(bouton)});
+}
+
+// Keys by their X names, one after the other, as typed: "Tab", "shift+Tab", "Right", "ctrl+a", "4".
+inline bool touches(const QStringList &noms)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
+}
+
+inline bool touche(const QString &nom, int fois = 1)
+{
+    QStringList noms;
+    for (int i = 0; i < fois; ++i)
+        noms << nom;
+    return touches(noms);
+}
+
+} // namespace EntreeX
