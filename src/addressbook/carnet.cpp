@@ -219,10 +219,12 @@ bool ChargeCorrespondants(QString *erreur)
     if (s_enregistrementEchoue)
         return true;
     QFile f(FichierCorrespondants());
-    if (PasUnFichier(f.fileName())) {
+    // A book is never larger than its records at their longest: a larger file is not one.
+    const qint64 tailleMaximale = TailleMaximaleValeurs(qint64(NombreFiches) * NombreChamps);
+    if (const QString refus = RaisonDeRefus(f.fileName(), tailleMaximale); !refus.isEmpty()) {
         if (erreur)
             *erreur = QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : %2")
-                          .arg(QDir::toNativeSeparators(f.fileName()), RaisonPasUnFichier);
+                          .arg(QDir::toNativeSeparators(f.fileName()), refus);
         return false;
     }
     if (!f.exists()) {
@@ -231,9 +233,8 @@ bool ChargeCorrespondants(QString *erreur)
             return true;
     } else if (f.open(QIODevice::ReadOnly)) {
         f.close();
-        // A book is never larger than its records at their longest: a larger file is not one.
         QByteArray octets;
-        if (!LectureBornee(f.fileName(), TailleMaximaleValeurs(qint64(NombreFiches) * NombreChamps), octets)) {
+        if (!LectureBornee(f.fileName(), tailleMaximale, octets)) {
             if (erreur)
                 *erreur = QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert");
             return false;

@@ -75,12 +75,36 @@ bool suitLiens(QByteArray &chemin)
     }
 }
 
+// 2147483648 as "2 147 483 648", with no-break spaces, so that a message box never parts a figure.
+QString enMilliers(qint64 n)
+{
+    QString chiffres = QString::number(n);
+    for (qsizetype i = chiffres.size() - 3; i > (n < 0 ? 1 : 0); i -= 3)
+        chiffres.insert(i, QChar(0x00A0));
+    return chiffres;
+}
+
 } // namespace
 
 bool PasUnFichier(const QString &chemin)
 {
     struct stat etat {};
     return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 && !S_ISREG(etat.st_mode);
+}
+
+QString RaisonTropGrand(qint64 taille, qint64 maximum)
+{
+    return QStringLiteral("il est trop grand (%1 octets, pour %2 au plus)").arg(enMilliers(taille), enMilliers(maximum));
+}
+
+QString RaisonDeRefus(const QString &chemin, qint64 maximum)
+{
+    struct stat etat {};
+    if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return QString();
+    if (!S_ISREG(etat.st_mode))
+        return RaisonPasUnFichier;
+    return qint64(etat.st_size) > maximum ? RaisonTropGrand(etat.st_size, maximum) : QString();
 }
 
 bool EcritureSure(const QString &chemin, const QByteArray &octets, QString *erreur)
@@ -222,11 +246,7 @@ bool LectureBornee(const QString &chemin, qint64 maximum, QByteArray &octets, QS
         ::close(fd);
         return refus(f.errorString());
     }
-    const auto tropGrand = [&](qint64 taille) {
-        if (erreur)
-            *erreur = QStringLiteral("le fichier fait %1 octets, plus qu'il ne peut en avoir (%2)").arg(taille).arg(maximum);
-        return false;
-    };
+    const auto tropGrand = [&](qint64 taille) { return refus(RaisonTropGrand(taille, maximum)); };
     if (f.size() > maximum)
         return tropGrand(f.size());
     // Read by blocks, never more than the maximum and one byte (the file may grow meanwhile), so

@@ -11,6 +11,15 @@ inline const QString RaisonLectureSeule = QStringLiteral("il est en lecture seul
 // never opened, since opening a pipe waits for a writer that never comes. Nothing there is false.
 bool PasUnFichier(const QString &chemin);
 
+// Why a file larger than its layout allows is not read: "il est trop grand (2 147 483 648 octets,
+// pour 378 554 250 au plus)", the figures grouped by thousands.
+QString RaisonTropGrand(qint64 taille, qint64 maximum);
+
+// Why `chemin` cannot be the file its reader takes, told before anything is opened or asked: it is
+// not a file (RaisonPasUnFichier), or it is larger than `maximum`. Empty when it may be read, and
+// when nothing stands there.
+QString RaisonDeRefus(const QString &chemin, qint64 maximum);
+
 // Writes a whole file through a temporary file beside it, renamed over it once flushed: a crash or
 // a full disk leaves the old file as it was. Links are followed to the file they end at. A file
 // whose rights forbid writing, or that is not a plain file, is left as it is. False, with the

@@ -142,9 +142,9 @@ bool OuvrirClasse()
         return false;
     CheminFichierClasse = chemin;
     g_nomFichierDialogue = QFileInfo(chemin).fileName();
-    if (PasUnFichier(chemin)) {
-        boites().message(QStringLiteral("La classe %1 ne peut pas être ouverte : %2")
-                             .arg(QDir::toNativeSeparators(chemin), RaisonPasUnFichier),
+    // A pipe, a folder or a file larger than any class: said before the term is asked for.
+    if (const QString refus = RaisonDeRefus(chemin, FichierClasse::TailleMaximale); !refus.isEmpty()) {
+        boites().message(QStringLiteral("La classe %1 ne peut pas être ouverte : %2").arg(QDir::toNativeSeparators(chemin), refus),
                          Dialogues::OK, Dialogues::Exclamation, QStringLiteral("Quabrelis"));
         return false;
     }

@@ -253,7 +253,9 @@ void TestCarnet::fichierEnormeRefuse()
     QString erreur;
     QVERIFY(!ChargeCorrespondants(&erreur));
     QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
-    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses est illisible : il n'a pas été ouvert"));
+    QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : "
+                                    "il est trop grand (2\u00A0147\u00A0483\u00A0648 octets, pour 1\u00A0790\u00A0591\u00A0019 au plus)")
+                         .arg(QDir::toNativeSeparators(FichierCorrespondants())));
 }
 
 void TestCarnet::fichierAbsentCreeVide()

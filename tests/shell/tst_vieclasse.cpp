@@ -64,7 +64,8 @@ private slots:
     void ouvrirCeQuiNEstPasUnFichier();
     void fichierIlliblePasOuvert();
     void fichierVideRefuse();
-    void fichierEnormeRefuseSansLeLire();
+    void fichierTropGrandRefuseSansLeLire_data();
+    void fichierTropGrandRefuseSansLeLire();
     void choixTrimestreAnnule();
     void changementParBarre();
     void changementParMenu_data();
@@ -595,20 +596,62 @@ void TestVieClasse::fichierIlliblePasOuvert()
     QVERIFY(!m_boites.occupe());
 }
 
-// A film picked by mistake: refused as unreadable before a byte of it is read.
-void TestVieClasse::fichierEnormeRefuseSansLeLire()
+// A film picked by mistake: larger than any class, it is refused with its name and its size before
+// the term is asked and before a byte of it is read, like a pipe. The class open before went
+// through the save prompt first. A file of the largest size a class can have goes on to the term.
+void TestVieClasse::fichierTropGrandRefuseSansLeLire_data()
 {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<QString>("octets"); // "" when it is not refused
+    QTest::newRow("2 Go") << 2 * UnGigaOctet << "2 147 483 648";
+    QTest::newRow("un octet de trop") << FichierClasse::TailleMaximale + 1 << "378 554 251";
+    QTest::newRow("la plus grande classe") << FichierClasse::TailleMaximale << "";
+}
+
+void TestVieClasse::fichierTropGrandRefuseSansLeLire()
+{
+    QFETCH(qint64, taille);
+    QFETCH(QString, octets);
+    const QString classe = DossierClasses() + "/6A.not";
+    QVERIFY(FichierClasse::enregistre(classe, classeComplete()));
+    ouvre(classe, 1);
+    feuille().saisit(C::NomEleve, 0, QStringLiteral("ZOLA"));
     const QString chemin = DossierClasses() + "/film.not";
-    QVERIFY(creeFichierCreux(chemin, UnGigaOctet));
+    QVERIFY(creeFichierCreux(chemin, taille));
+    m_boites.efface();
+    m_boites.repond(Dialogues::Oui);
     const long avant = memoireCreteKo();
-    ouvre(chemin, 1);
-    QVERIFY(!Feuille());
-    QCOMPARE(m_boites.textes().last(), QStringLiteral("Quabrelis ne peut pas lire ce fichier"));
+    ouvre(chemin, 0); // "Annuler", should the term be asked
     QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
+    QVERIFY(!Feuille());
+    QVERIFY(!m_fenetres.boutons);
+    QVERIFY(!m_boites.occupe());
+    auto enregistree = std::make_unique<DonneesFichierClasse>();
+    QVERIFY(FichierClasse::charge(classe, *enregistree));
+    bool zola = false;
+    for (int ligne = 1; ligne <= 50; ++ligne)
+        zola = zola || enregistree->tampon(13, ligne).enTexte() == QStringLiteral("ZOLA");
+    QVERIFY(zola);
+    if (octets.isEmpty()) {
+        QVERIFY(m_fenetres.trimestres.isEmpty());
+        QVERIFY(ChoixTrimestreAnnule);
+        QCOMPARE(m_boites.nombre(DialoguesScriptes::Genre::Message), 1); // the save prompt alone
+        return;
+    }
+    QCOMPARE(m_fenetres.trimestres, QList<int>{0}); // the term was never asked
+    QCOMPARE(m_boites.nombre(DialoguesScriptes::Genre::Message), 2);
+    const DialoguesScriptes::Appel refus = m_boites.appels().last();
+    // The figures' blanks do not break.
+    const QString raison = QStringLiteral("il est trop grand (%1 octets, pour 378\u00A0554\u00A0250 au plus)")
+                               .arg(octets.replace(u' ', QChar(0x00A0)));
+    QCOMPARE(refus.texte, QStringLiteral("La classe %1 ne peut pas être ouverte : %2").arg(QDir::toNativeSeparators(chemin), raison));
+    QCOMPARE(refus.titre, QStringLiteral("Quabrelis"));
+    QCOMPARE(refus.icone, int(Dialogues::Exclamation));
+    // Should the file grow between that look and the reading, the reader says the same.
     DonneesFichierClasse d;
     QString erreur;
     QVERIFY(!FichierClasse::charge(chemin, d, &erreur));
-    QVERIFY2(erreur.startsWith(QStringLiteral("le fichier fait 1073741824 octets")), qPrintable(erreur));
+    QCOMPARE(erreur, raison);
 }
 
 void TestVieClasse::fichierVideRefuse()
