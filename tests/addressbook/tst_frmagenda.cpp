@@ -697,26 +697,41 @@ void TestFrmAgenda::modifierResteLieALaFiche()
     QCOMPARE(Correspondants[Enregistrement(12, 0)][Nom].enTexte(), QStringLiteral("MOREL"));
 }
 
+// A refused entry stays in its dialog, said why; the page of a full letter is shown all the same,
+// with its 50 correspondents, while a surname without a letter leaves the page where it was.
 void TestFrmAgenda::entreeRefuseeResteOuverte_data()
 {
+    QTest::addColumn<bool>("modification");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message");
-    QTest::newRow("initiale hors de A à Z") << "2PAC" << "Le nom doit commencer par une lettre majuscule de A à Z : "
-                                                         "le correspondant n'a pas été enregistré.";
-    QTest::newRow("lettre complète") << "BZ" << "La lettre B du carnet d'adresses a déjà 50 correspondants : "
-                                                "supprimez-en un avant d'en ajouter un autre.";
+    QTest::addColumn<QString>("page");
+    const QString complete = QStringLiteral("La lettre B du carnet d'adresses a déjà 50 correspondants : "
+                                            "supprimez-en un avant d'en ajouter un autre.");
+    QTest::newRow("initiale hors de A à Z") << false << "2PAC"
+                                            << "Le nom doit commencer par une lettre majuscule de A à Z : "
+                                               "le correspondant n'a pas été enregistré."
+                                            << "D";
+    QTest::newRow("lettre complète, après tous") << false << "BZ" << complete << "B";
+    QTest::newRow("lettre complète, avant tous") << false << "B0" << complete << "B";
+    QTest::newRow("modifié vers une lettre complète") << true << "BZ" << complete << "B";
 }
 
 void TestFrmAgenda::entreeRefuseeResteOuverte()
 {
+    QFETCH(bool, modification);
     QFETCH(QString, nom);
     QFETCH(QString, message);
+    QFETCH(QString, page);
     QList<EntreeCorrespondant> b;
     for (int i = 0; i < 50; ++i)
         b << entree(QStringLiteral("B%1").arg(i + 10));
-    prepareCarnet(b);
+    prepareCarnet(b + QList{entree("DURAND", "Paul")});
     frmAgenda *agenda = ouvre();
-    frmCapture *capture = nouveau(agenda);
+    agenda->CliqueOnglet(3);
+    if (modification)
+        menuBande(agenda, 0, "Modifier"); // DURAND
+    frmCapture *capture = modification ? agenda->capture() : nouveau(agenda);
+    QVERIFY(capture);
     capture->fixeTexte(0, nom);
     capture->fixeTexte(2, QStringLiteral("3 rue Basse"));
     const Carnet avant = Correspondants;
@@ -726,6 +741,14 @@ void TestFrmAgenda::entreeRefuseeResteOuverte()
     QVERIFY(capture->isVisible());
     QCOMPARE(capture->texte(2), QStringLiteral("3 rue Basse"));
     QVERIFY(Correspondants == avant);
+    QVERIFY(!CarnetModifie);
+
+    const int lettre = page[0].unicode() - u'A';
+    QCOMPARE(LettreCourante, qint16(lettre));
+    QCOMPARE(LettreOngletSelectionne, qint16(lettre));
+    QCOMPARE(agenda->lblAgendaEntete(0)->text(), page);
+    QCOMPARE(textes(agenda->pctUnCorrespondant(0)).value(0), lettre == 1 ? QStringLiteral("B10 ") : QStringLiteral("DURAND Paul"));
+    QCOMPARE(textes(agenda->pctUnCorrespondant(49)).value(0), lettre == 1 ? QStringLiteral("B59 ") : QStringLiteral(" "));
 }
 
 void TestFrmAgenda::listeReconstruiteEtComplete()

@@ -562,6 +562,10 @@ void frmAgenda::ouvreCapture(frmCapture *capture)
 {
     m_capture = capture;
     connect(capture, &frmCapture::enregistre, this, &frmAgenda::entreeEnregistree);
+    connect(capture, &frmCapture::refusee, this, [this](const ResultatEntree &r) {
+        if (r.lettre >= 0)
+            montreLettre(r.lettre);
+    });
     connect(capture, &QDialog::finished, this, [this] { m_capture = nullptr; });
     capture->move(geometry().center() - capture->rect().center());
     capture->show();
@@ -608,12 +612,17 @@ void frmAgenda::supprimer()
     AfficheListeCorrespondants();
 }
 
-void frmAgenda::entreeEnregistree(const ResultatEntree &resultat)
+void frmAgenda::montreLettre(int lettre)
 {
-    LettreOngletSelectionne = qint16(resultat.lettre);
-    LettreCourante = qint16(resultat.lettre);
+    LettreOngletSelectionne = qint16(lettre);
+    LettreCourante = qint16(lettre);
     AspectDeLaFeuilleCorrespondant();
     AfficheCorrespondants();
+}
+
+void frmAgenda::entreeEnregistree(const ResultatEntree &resultat)
+{
+    montreLettre(resultat.lettre);
     AfficheListeCorrespondants();
 }
 

@@ -79,6 +79,7 @@ private:
     void modifier();
     void supprimer();
     void entreeEnregistree(const modAgenda::ResultatEntree &resultat);
+    void montreLettre(int lettre);
     int lettreDeLaPage() const;
     int maximumListe() const;
     void elargitPourLaListe();

@@ -224,7 +224,9 @@ bool frmCapture::valide()
     const ResultatEntree r = enModification() ? ModifieCorrespondant(m_enregistrement, m_chargee, entree())
                                               : AjouteCorrespondant(entree());
     if (!r.enregistree()) {
-        // Refused: the entry stays in the dialog, nothing typed is lost.
+        // Refused: the entry stays in the dialog, nothing typed is lost. Behind the message, the
+        // book shows the full letter's page, as after an entry stored there.
+        emit refusee(r);
         Plateforme::dialogues().message(r.message, Dialogues::OK, Dialogues::Exclamation, TitreMessages);
         return false;
     }

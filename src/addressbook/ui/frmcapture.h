@@ -41,6 +41,8 @@ public:
 signals:
     // The entry went into the book; its page is to be shown.
     void enregistre(const modAgenda::ResultatEntree &resultat);
+    // The entry was refused; the page of the letter it names, a full one, is to be shown all the same.
+    void refusee(const modAgenda::ResultatEntree &resultat);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
