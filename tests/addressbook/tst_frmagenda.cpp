@@ -973,8 +973,8 @@ void TestFrmAgenda::placeSurLEcran()
 }
 
 // Under a window manager the frame exists only once the window is shown: the book opened below a
-// main window at the top of a 1024 x 600 screen keeps its title bar on the screen. The case runs
-// in a child on an X server of its own, with openbox.
+// main window at the top of a 1024 x 600 screen keeps its title bar on the screen, and no widget of
+// the main window becomes native. The case runs in a child on an X server of its own, with openbox.
 void TestFrmAgenda::placeSousGestionnaireDeFenetres()
 {
     if (!ServeurX::disponible(true))
@@ -1014,6 +1014,13 @@ void TestFrmAgenda::cadreSurLEcranSousX()
     QTRY_VERIFY2(cadre(agenda).top() >= ecran.top(), texte(cadre(agenda)));
     QVERIFY2(ecran.contains(cadre(agenda)), texte(cadre(agenda)));
     agenda->close();
+
+    // Placing the book made no widget of the main window a window of its own in the X server.
+    QStringList natifs;
+    for (QWidget *w : principale.findChildren<QWidget *>())
+        if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId()))
+            natifs << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+    QVERIFY2(natifs.isEmpty(), qPrintable(natifs.join(QStringLiteral(", "))));
 }
 
 // Whatever the height of the title bar and menu bar, the window shows the band of Z.

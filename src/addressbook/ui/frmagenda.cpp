@@ -75,8 +75,6 @@ void souligne(QLabel *l, bool oui)
     l->setFont(f);
 }
 
-// Until the about box is there, the book's "A propos" names the program and its version.
-
 // A window's frame as the window system tells it now: QWidget::frameGeometry() keeps the frame Qt
 // last heard of with a move, none at all when a window manager frames the window where it stands.
 QRect cadreDe(const QWidget *fenetre)
@@ -180,7 +178,10 @@ frmAgenda *frmAgenda::Affiche(QWidget *proprietaire)
     }
     const bool nouveau = !s_agenda->isVisible();
     if (nouveau && proprietaire) {
-        s_agenda->winId(); // the window's handle, so that it hears when it is framed and shown
+        // Its window in the window system now, so that it hears when it is framed and shown.
+        // Created, not asked for through winId(): that marks the book native, and Qt then makes
+        // every child widget of the book's owner native too, its menu bar and central area, for good.
+        s_agenda->create();
         new PlaceApresCadre(s_agenda, proprietaire);
         placeSurEcran(s_agenda, proprietaire);
     }
@@ -253,6 +254,7 @@ void frmAgenda::creeMenus()
     connect(item(fichier, "mnuQuitter", QStringLiteral("Quitter")), &QAction::triggered, this, &QWidget::close);
     QMenu *aides = menuBar()->addMenu(QStringLiteral("&?"));
     aides->setObjectName(QStringLiteral("mnuAgendaAide"));
+    // The program's own about box, modal over the book.
     connect(item(aides, "mnuAgendaAides", QStringLiteral("A propos")), &QAction::triggered, this,
             [this] { AfficheAPropos(this); });
 
