@@ -1007,25 +1007,29 @@ void TestFrmNotes::focusEnVueSousX()
 
 void TestFrmNotes::focusEnVueAuClavierX_data()
 {
-    QTest::addColumn<QStringList>("touches"); // from the first pupil's mark of assignment 1
-    QTest::addColumn<QStringList>("boites");  // where each key leaves the focus
-    QStringList tab, tabRetour, bas, droite;
-    QStringList versLeBas, versLeHaut, rangee;
+    QTest::addColumn<QString>("depart");       // the box clicked first
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QStringList>("boites");   // where each key leaves the focus
+    QStringList versLeBas, versLeHaut, noms, rangee;
     for (int p = 1; p <= 20; ++p) {
         versLeBas << QStringLiteral("txtNotes%1").arg(p);
         versLeHaut.prepend(QStringLiteral("txtNotes%1").arg(p - 1));
     }
+    for (int p = 0; p < 10; ++p)
+        noms << QStringLiteral("txtPrenomEleve%1").arg(p) << QStringLiteral("txtNomEleve%1").arg(p + 1);
     for (int k = 2; k <= 10; ++k)
         rangee << QStringLiteral("txtNotes%1").arg(50 * (k - 1));
     rangee << QStringLiteral("txtBonusMalus0") << QStringLiteral("txtAppreciations0");
-    QTest::newRow("Tab, Maj+Tab") << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("shift+Tab"))
+    const QString note = QStringLiteral("txtNotes0");
+    QTest::newRow("Tab, Maj+Tab") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("shift+Tab"))
                                   << versLeBas + versLeHaut;
-    QTest::newRow("bas, Maj+Tab") << QStringList(20, QStringLiteral("Down")) + QStringList(20, QStringLiteral("shift+Tab"))
+    QTest::newRow("bas, Maj+Tab") << note << QStringList(20, QStringLiteral("Down")) + QStringList(20, QStringLiteral("shift+Tab"))
                                   << versLeBas + versLeHaut;
-    QTest::newRow("Tab, haut") << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("Up"))
+    QTest::newRow("Tab, haut") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("Up"))
                                << versLeBas + versLeHaut;
-    QTest::newRow("Fin, droite") << QStringList{QStringLiteral("End")} + QStringList(11, QStringLiteral("Right"))
-                                 << QStringList{QStringLiteral("txtNotes0")} + rangee;
+    QTest::newRow("noms, Tab") << QStringLiteral("txtNomEleve0") << QStringList(20, QStringLiteral("Tab")) << noms;
+    QTest::newRow("Fin, droite") << note << QStringList{QStringLiteral("End")} + QStringList(11, QStringLiteral("Right"))
+                                 << QStringList{note} + rangee;
 }
 
 // The case itself, run by focusEnVueSousX on its X server.
@@ -1033,13 +1037,14 @@ void TestFrmNotes::focusEnVueAuClavierX()
 {
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
+    QFETCH(QString, depart);
     QFETCH(QStringList, touches);
     QFETCH(QStringList, boites);
     mdifrmQuabrelis3 principale;
     frmNotes *f = ouvreLaClasse(principale);
     QVERIFY(f);
     QScrollBar *vert = f->barreVerticale();
-    QWidget *premiere = f->controle(C::Notes, 0);
+    auto *premiere = f->findChild<QLineEdit *>(depart);
     QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
     QTRY_COMPARE(QApplication::focusWidget(), premiere);
     for (int n = 0; n < touches.size(); ++n) {
