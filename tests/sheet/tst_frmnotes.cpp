@@ -39,7 +39,7 @@ using C = FeuilleNotes::Controle;
 
 namespace {
 
-QString texte(const QRect &r)
+QString decrit(const QRect &r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -67,13 +67,14 @@ QString focusHorsDeVue(frmNotes *f)
         && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size())))
         return {};
     return QStringLiteral("%1 at %2, caret %3, view %4, bars %5 %6")
-        .arg(b->objectName(), texte(boite), texte(curseur), texte(vue))
+        .arg(b->objectName(), decrit(boite), decrit(curseur), decrit(vue))
         .arg(f->barreVerticale()->value())
         .arg(f->barreHorizontale()->value());
 }
 
-// A part of a scroll bar (the track, an arrow) in screen pixels, at its middle.
-QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie, bool pasLeMilieu = false)
+// A part of a scroll bar (an arrow, or the track towards its far end, where the thumb comes last)
+// in screen pixels.
+QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
 {
     QStyleOptionSlider o;
     o.initFrom(barre);
@@ -86,9 +87,7 @@ QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie, bool pasLeMi
     o.singleStep = barre->singleStep();
     o.pageStep = barre->pageStep();
     const QRect r = barre->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, barre);
-    // Near the far end of the track, where the thumb comes last.
-    const QPoint p = pasLeMilieu ? QPoint(r.right() - 2, r.center().y()) : r.center();
-    return barre->mapToGlobal(p);
+    return barre->mapToGlobal(partie == QStyle::SC_ScrollBarAddPage ? QPoint(r.right() - 2, r.center().y()) : r.center());
 }
 
 } // namespace
@@ -1053,7 +1052,7 @@ void TestFrmNotes::focusEnVueAuClavierX()
         const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
         QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
                      qPrintable(ou + QStringLiteral(": focus in ")
-                                + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) : QString()) + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QString()) + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString("none"))));
+                                + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
         QTRY_VERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)));
         // An arrow key moves the rows by one row at most, never twice; into the first row, to the top.
         if (touches[n] == QLatin1String("Down") || touches[n] == QLatin1String("Up"))
@@ -1075,7 +1074,7 @@ void TestFrmNotes::barreLibreX()
     QScrollBar *barre = f->barreHorizontale();
     auto clics = [&](QStyle::SubControl partie, int fois) {
         for (int n = 0; n < fois; ++n)
-            if (!EntreeX::clique(pointDeLaBarre(barre, partie, partie == QStyle::SC_ScrollBarAddPage)))
+            if (!EntreeX::clique(pointDeLaBarre(barre, partie)))
                 return false;
         return true;
     };
