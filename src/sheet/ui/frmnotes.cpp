@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+
 using C = FeuilleNotes::Controle;
 using Affichage::pixels;
 
