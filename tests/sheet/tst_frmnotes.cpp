@@ -1,3 +1,5 @@
+#include "../support/classetype.h"
+#include "../support/serveurx.h"
 #include "classe/modquabrelis3.h"
 #include "sheet/calculsnotes.h"
 #include "platform/ui/affichage.h"
@@ -10,6 +12,7 @@
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
 #include "common/cp1252.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +23,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +36,61 @@
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
+
+namespace {
+
+QString decrit(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Empty when the teacher sees where the next key lands: the caret of the box that has the focus
+// lies in the part of the sheet that no band, scroll bar or help strip covers, and so does the whole
+// box, or for a box wider than that part its start. Otherwise what is where.
+QString focusHorsDeVue(frmNotes *f)
+{
+    auto *b = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!b || !f->isAncestorOf(b))
+        return QStringLiteral("the focus is in no box of the sheet");
+    const QRect bande = f->findChild<QWidget *>(QStringLiteral("Frame2"))->geometry();
+    QRect vue(QPoint(0, bande.bottom() + 1),
+              QPoint(f->barreVerticale()->x() - 1, f->findChild<QWidget *>(QStringLiteral("pctAides"))->y() - 1));
+    const QString bloc = b->parentWidget()->objectName();
+    if (bloc != QLatin1String("frmeNomPrenom"))
+        vue.setLeft(bande.right() + 1);
+    if (bloc == QLatin1String("Frame1")) // the titles and dates lie in the band itself
+        vue.setTop(bande.top());
+    const QRect boite(b->mapTo(f, QPoint(0, 0)), b->size());
+    const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(boite.topLeft());
+    const QRect doitSeVoir = boite.width() > vue.width() ? QRect(boite.topLeft(), QSize(1, boite.height())) : boite;
+    if (vue.contains(curseur.center()) && vue.contains(doitSeVoir)
+        && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size())))
+        return {};
+    return QStringLiteral("%1 at %2, caret %3, view %4, bars %5 %6")
+        .arg(b->objectName(), decrit(boite), decrit(curseur), decrit(vue))
+        .arg(f->barreVerticale()->value())
+        .arg(f->barreHorizontale()->value());
+}
+
+// A part of a scroll bar (an arrow, or the track towards its far end, where the thumb comes last)
+// in screen pixels.
+QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
+{
+    QStyleOptionSlider o;
+    o.initFrom(barre);
+    o.subControls = QStyle::SC_All;
+    o.orientation = barre->orientation();
+    o.minimum = barre->minimum();
+    o.maximum = barre->maximum();
+    o.sliderPosition = barre->sliderPosition();
+    o.sliderValue = barre->value();
+    o.singleStep = barre->singleStep();
+    o.pageStep = barre->pageStep();
+    const QRect r = barre->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, barre);
+    return barre->mapToGlobal(partie == QStyle::SC_ScrollBarAddPage ? QPoint(r.right() - 2, r.center().y()) : r.center());
+}
+
+} // namespace
 
 // A new class, as the program opens it, with the sheet's window over it.
 class TestFrmNotes : public QObject
@@ -69,6 +131,10 @@ private slots:
     void clicsSurLesEntetes();
     void arrondiRefuseHorsTrimestre();
     void importDepuisLeMenu();
+    void focusEnVueSousX();
+    void focusEnVueAuClavierX_data();
+    void focusEnVueAuClavierX();
+    void barreLibreX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -116,6 +182,9 @@ private:
         QTest::keyClicks(QApplication::focusWidget(), prenom);
         QTest::mouseClick(boite("txtDates0"), Qt::LeftButton);
     }
+
+    // The main window at its first size with the 50-pupil class open on term 1, as a teacher has it.
+    frmNotes *ouvreLaClasse(mdifrmQuabrelis3 &principale);
 
     std::unique_ptr<QTemporaryDir> m_dossier;
     DialoguesScriptes m_boites;
@@ -381,6 +450,10 @@ void TestFrmNotes::colonnesSuiventLeFocus()
     QLineEdit *appreciation = boite("txtAppreciations0");
     feuille().fixeTexte(C::Appreciations, 0, QString(146, u'a'));
     QTest::mouseClick(appreciation, Qt::LeftButton);
+    // The click brought the whole box in; the bar back to the marks, the focus staying there.
+    QVERIFY(barre->value() > 0);
+    barre->setValue(0);
+    QVERIFY(appreciation->hasFocus());
     QTest::keyClick(appreciation, Qt::Key_End);
     QCOMPARE(barre->value(), 5280);
     suitLaBarre();
@@ -431,6 +504,7 @@ void TestFrmNotes::colonnesSuiventLesFleches()
     feuille().fixeTexte(C::NomEleve, 1, QStringLiteral("AUBERT"));
     feuille().fixeTexte(C::Appreciations, 0, QString(146, u'a'));
     QTest::mouseClick(boite("txtAppreciations0"), Qt::LeftButton);
+    barre->setValue(0);
     QTest::keyClick(clavier, Qt::Key_End);
     QCOMPARE(barre->value(), 5280);
     QTest::mouseClick(boite("txtNotes451"), Qt::LeftButton);
@@ -686,6 +760,8 @@ void TestFrmNotes::longueursAppreciations()
     montre();
     QLineEdit *b = m_fenetre->findChild<QLineEdit *>(QStringLiteral("txtAppreciations") + QString::number(ligne));
     QTest::mouseClick(b, Qt::LeftButton);
+    // From the marks: the bar back to 0 after the click brought the box in, the focus staying there.
+    m_fenetre->barreHorizontale()->setValue(0);
     QTest::keyClicks(b, QString(longueur, u'a'));
     QCOMPARE(b->text().size(), longueur);
     // A long appreciation brings the bar along.
@@ -869,6 +945,158 @@ void TestFrmNotes::importDepuisLeMenu()
     QCOMPARE(boite("txtNomEleve0")->text(), QStringLiteral("MARTIN"));
     QCOMPARE(boite("txtPrenomEleve0")->text(), QStringLiteral("Zoé"));
     QCOMPARE(boite("txtNomEleve1")->text(), QStringLiteral("ABEL"));
+}
+
+frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
+{
+    m_fenetre.reset();
+    OublieClasse();
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(0);
+    // Early in the first term: the first assignment alone is marked.
+    for (int p = 1; p <= 50; ++p) {
+        for (int k = 2; k <= 10; ++k) {
+            const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(p, MSGrille::colonneNote(1, k));
+            d.tampon(e.champ, e.ligne) = ValeurStockee::texte(QString());
+        }
+        const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(p, MSGrille::colonneBonusMalus(1));
+        d.tampon(e.champ, e.ligne) = ValeurStockee::texte(QString());
+    }
+    const EmplacementsClasse::Emplacement app = EmplacementsClasse::celluleEleve(1, MSGrille::colonneAppreciation(1));
+    d.tampon(app.champ, app.ligne) = ValeurStockee::texte(
+        QStringLiteral("Ensemble correct ; des efforts à poursuivre en géométrie, un trimestre sérieux."));
+    const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
+    if (!FichierClasse::enregistre(chemin, d))
+        return nullptr;
+    principale.finProgramme = [] {};
+    principale.show();
+    if (!QTest::qWaitForWindowActive(&principale))
+        return nullptr;
+    m_boites.repond(chemin);
+    // The term chooser: the first term.
+    QTimer choix;
+    connect(&choix, &QTimer::timeout, this, [] {
+        if (QWidget *m = QApplication::activeModalWidget())
+            if (auto *b = m->findChild<QPushButton *>(QStringLiteral("cmdChoixtrimestre0")); b && m->isVisible())
+                b->click();
+    });
+    choix.start(20);
+    if (!CommandeOuvrir())
+        return nullptr;
+    choix.stop();
+    auto *f = qobject_cast<frmNotes *>(principale.fenetreFeuille());
+    if (!f || !QTest::qWaitForWindowActive(&principale))
+        return nullptr;
+    if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }))
+        return nullptr;
+    return f;
+}
+
+// The box being typed in always shows, and the scroll bars move the sheet freely: with real input
+// through the window system, on an X server of the test's own under openbox.
+void TestFrmNotes::focusEnVueSousX()
+{
+    if (!ServeurX::disponible(true))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("focusEnVueAuClavierX")), x.sortie());
+    QVERIFY2(x.lanceCas(QStringLiteral("barreLibreX")), x.sortie());
+}
+
+void TestFrmNotes::focusEnVueAuClavierX_data()
+{
+    QTest::addColumn<QString>("depart");       // the box clicked first
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QStringList>("boites");   // where each key leaves the focus
+    QStringList versLeBas, versLeHaut, noms, rangee;
+    for (int p = 1; p <= 20; ++p) {
+        versLeBas << QStringLiteral("txtNotes%1").arg(p);
+        versLeHaut.prepend(QStringLiteral("txtNotes%1").arg(p - 1));
+    }
+    for (int p = 0; p < 10; ++p)
+        noms << QStringLiteral("txtPrenomEleve%1").arg(p) << QStringLiteral("txtNomEleve%1").arg(p + 1);
+    for (int k = 2; k <= 10; ++k)
+        rangee << QStringLiteral("txtNotes%1").arg(50 * (k - 1));
+    rangee << QStringLiteral("txtBonusMalus0") << QStringLiteral("txtAppreciations0");
+    const QString note = QStringLiteral("txtNotes0");
+    QTest::newRow("Tab, Maj+Tab") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("shift+Tab"))
+                                  << versLeBas + versLeHaut;
+    QTest::newRow("bas, Maj+Tab") << note << QStringList(20, QStringLiteral("Down")) + QStringList(20, QStringLiteral("shift+Tab"))
+                                  << versLeBas + versLeHaut;
+    QTest::newRow("Tab, haut") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("Up"))
+                               << versLeBas + versLeHaut;
+    QTest::newRow("noms, Tab") << QStringLiteral("txtNomEleve0") << QStringList(20, QStringLiteral("Tab")) << noms;
+    QTest::newRow("Fin, droite") << note << QStringList{QStringLiteral("End")} + QStringList(11, QStringLiteral("Right"))
+                                 << QStringList{note} + rangee;
+}
+
+// The case itself, run by focusEnVueSousX on its X server.
+void TestFrmNotes::focusEnVueAuClavierX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QString, depart);
+    QFETCH(QStringList, touches);
+    QFETCH(QStringList, boites);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    QScrollBar *vert = f->barreVerticale();
+    auto *premiere = f->findChild<QLineEdit *>(depart);
+    QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
+    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    for (int n = 0; n < touches.size(); ++n) {
+        const int avant = vert->value();
+        QVERIFY(EntreeX::touche(touches[n]));
+        const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
+        QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
+                     qPrintable(ou + QStringLiteral(": focus in ")
+                                + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        QTRY_VERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)));
+        // An arrow key moves the rows by one row at most, never twice; into the first row, to the top.
+        if (touches[n] == QLatin1String("Down") || touches[n] == QLatin1String("Up"))
+            QVERIFY2(std::abs(vert->value() - avant) == 0 || std::abs(vert->value() - avant) == 255
+                         || (boites[n] == QLatin1String("txtNotes0") && vert->value() == 0),
+                     qPrintable(ou + QStringLiteral(": %1 to %2").arg(avant).arg(vert->value())));
+    }
+}
+
+// The case itself, run by focusEnVueSousX: the bar's track and arrow take the columns as far with the
+// focus in a mark box as with the focus in a name box, which the columns never follow.
+void TestFrmNotes::barreLibreX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    QScrollBar *barre = f->barreHorizontale();
+    auto clics = [&](QStyle::SubControl partie, int fois) {
+        for (int n = 0; n < fois; ++n)
+            if (!EntreeX::clique(pointDeLaBarre(barre, partie)))
+                return false;
+        return true;
+    };
+    auto focusDans = [&](QWidget *b) {
+        barre->setValue(0);
+        return EntreeX::clique(b->mapToGlobal(b->rect().center())) && QTest::qWaitFor([b] { return b->hasFocus(); });
+    };
+    QVERIFY(focusDans(f->controle(C::NomEleve, 0)));
+    QVERIFY(clics(QStyle::SC_ScrollBarAddPage, 12));
+    const int avecUnNom = barre->value();
+    QVERIFY2(avecUnNom >= 4800, qPrintable(QString::number(avecUnNom))); // out to the appreciations
+    QVERIFY(focusDans(f->controle(C::Notes, 0)));
+    QVERIFY(clics(QStyle::SC_ScrollBarAddPage, 12));
+    QCOMPARE(barre->value(), avecUnNom);
+    QVERIFY(f->controle(C::Notes, 0)->hasFocus());
+    // Arrow by arrow: 480 twips a click.
+    QVERIFY(focusDans(f->controle(C::Notes, 0)));
+    QVERIFY(clics(QStyle::SC_ScrollBarAddLine, 5));
+    QCOMPARE(barre->value(), 5 * 480);
+    QVERIFY(clics(QStyle::SC_ScrollBarSubLine, 2));
+    QCOMPARE(barre->value(), 3 * 480);
+    QVERIFY(f->controle(C::Notes, 0)->hasFocus());
 }
 
 QTEST_MAIN(TestFrmNotes)

@@ -85,6 +85,8 @@ private slots:
     void choixDeLInviteEnregistre();
     void inviteFermeeAuClavier_data();
     void inviteFermeeAuClavier();
+    void tabulationVersUneLettre_data();
+    void tabulationVersUneLettre();
 
 private:
     QLineEdit *boite(C c, int i) { return qobject_cast<QLineEdit *>(m_fenetre->controle(c, i)); }
@@ -349,6 +351,33 @@ void TestSaisieNotes::inviteFermeeAuClavier()
     QCOMPARE(boite(C::Notes, 51)->text(), texte);
     QCOMPARE(pilote.vues, 1);
     Plateforme::installeDialogues(&m_c->boites);
+}
+
+void TestSaisieNotes::tabulationVersUneLettre_data()
+{
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<int>("cle");
+    QTest::newRow("Tab") << 50 << int(Qt::Key_Tab);
+    QTest::newRow("Maj+Tab") << 52 << int(Qt::Key_Backtab);
+}
+
+// Tab moves the focus by Qt alone, past the sheet's keys: its release in the box it reached is
+// still a key of the teacher's, and "Abs" there brings the prompt as an arrow key does.
+void TestSaisieNotes::tabulationVersUneLettre()
+{
+    QFETCH(int, depuis);
+    QFETCH(int, cle);
+    m_c->feuille().fixeTexte(C::Notes, 51, QStringLiteral("Abs"));
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    QTest::mouseClick(boite(C::Notes, depuis), Qt::LeftButton);
+    QTRY_VERIFY(boite(C::Notes, depuis)->hasFocus());
+    m_c->boites.repond(QStringLiteral("Abst(e)"));
+    QTest::keyClick(m_fenetre->windowHandle(), Qt::Key(cle), cle == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(boite(C::Notes, 51)->hasFocus());
+    QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 1);
+    QCOMPARE(boite(C::Notes, 51)->text(), QStringLiteral("Abst(e)"));
+    QVERIFY(FeuilleModifiee);
 }
 
 QTEST_MAIN(TestSaisieNotes)

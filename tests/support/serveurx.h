@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QProcess>
@@ -166,6 +167,10 @@ inline bool xdotool(const QStringList &arguments)
 // The pointer to a point of the screen, in the screen's own pixels.
 inline bool deplace(QPoint ecran)
 {
+    // --sync waits until the pointer has moved: to where it already stands, it would wait for ever
+    // (a second click on the same spot).
+    if (QCursor::pos() == ecran)
+        return true;
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
                     QString::number(ecran.y())});
 }

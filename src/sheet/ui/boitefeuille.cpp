@@ -36,7 +36,13 @@ void BoiteFeuille::keyPressEvent(QKeyEvent *e)
     // Where the selection starts, as the sheet reads the caret.
     const int curseur = hasSelectedText() ? selectionStart() : cursorPosition();
     FeuilleNotes::Frappe frappe{e->key(), e->text(), curseur == 0, curseur == text().size()};
-    if (m_feuille->touche(m_controle, m_index, frappe)) {
+    QPointer<BoiteFeuille> moi(this);
+    emit toucheDebut();
+    const bool prise = m_feuille->touche(m_controle, m_index, frappe);
+    if (!moi)
+        return;
+    emit toucheFin();
+    if (prise) {
         e->accept();
         return;
     }

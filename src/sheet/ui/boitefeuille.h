@@ -19,6 +19,9 @@ public:
 signals:
     void focusRecu(FeuilleNotes::Controle c, int index);
     void saisi(FeuilleNotes::Controle c, int index, const QString &texte);
+    // Around the sheet's handling of a key: a focus move it makes is complete only at the end.
+    void toucheDebut();
+    void toucheFin();
 
 protected:
     bool event(QEvent *e) override;

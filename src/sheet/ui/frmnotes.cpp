@@ -38,6 +38,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+
 using C = FeuilleNotes::Controle;
 using Affichage::pixels;
 
@@ -226,6 +228,11 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
     b->setCursorPosition(0);
     connect(b, &BoiteFeuille::focusRecu, this, &frmNotes::boiteEntree);
     connect(b, &BoiteFeuille::saisi, this, &frmNotes::boiteSaisie);
+    connect(b, &BoiteFeuille::toucheDebut, this, [this] { ++m_touchesEnCours; });
+    connect(b, &BoiteFeuille::toucheFin, this, [this] {
+        --m_touchesEnCours;
+        montreFocus();
+    });
     m_controles[size_t(c)][i] = b;
     appliqueLongueurMax(c, i);
     suitSouris(b, {Survol::Boite, c, i});
@@ -810,17 +817,14 @@ void frmNotes::donneFocusA(Controle c, int i)
     m_focusEnCours = true;
     w->setFocus(Qt::OtherFocusReason);
     m_focusEnCours = false;
+    montreFocus();
 }
 
 void frmNotes::boiteEntree(Controle c, int i)
 {
-    // The sheet's own moves (arrows, Enter, a refused mark sent back) arrive here as well as the
-    // clicks and Tab: whatever brought the focus, the box it landed in must show.
-    if (m_focusEnCours) {
-        gardeColonneVisible(c, i);
-        return;
-    }
-    if (!m_feuille)
+    // The sheet's own moves (arrows, Enter, a refused mark sent back) come through donneFocusA,
+    // which shows the box once it has the focus.
+    if (m_focusEnCours || !m_feuille)
         return;
     m_focusEnCours = true;
     m_feuille->donneFocus(c, i);
@@ -832,32 +836,75 @@ void frmNotes::boiteEntree(Controle c, int i)
     if (!(f == FeuilleNotes::Position{c, i}))
         donneFocusA(f.controle, f.index);
     else
-        gardeColonneVisible(c, i);
+        montreFocus();
 }
 
-void frmNotes::gardeColonneVisible(Controle c, int i)
+void frmNotes::montreFocus()
 {
-    // The columns follow the focus: a mark, bonus or heading box that a long appreciation slid
-    // under the left band, or that a narrow window leaves past its right edge, brings the bar
-    // round until it shows.
-    if (c != C::Notes && c != C::BonusMalus && c != C::Dates)
+    // A key's moves show once the key is done, after GardeLigneVisible has taken its row step.
+    if (!m_feuille || m_touchesEnCours > 0 || !isVisible())
         return;
-    QWidget *w = controle(c, i);
-    if (!w || (w->parentWidget() != m_notesAppreciations && w->parentWidget() != m_frame1))
+    const FeuilleNotes::Position f = m_feuille->focus();
+    auto *b = qobject_cast<QLineEdit *>(controle(f.controle, f.index));
+    if (!b || !b->hasFocus() || m_boiteMontree == f)
         return;
-    const int bordBande = m_frame2->geometry().right(); // the last pixel the left band covers
-    const int h = m_barreHorizontale->value();
-    const int gauche = pixels(5395 - h) + w->x();
-    if (gauche <= bordBande) {
-        m_barreHorizontale->setValue(std::max(0, 5395 - (bordBande + 1 - w->x()) * Affichage::TwipsParPixel));
-        return;
+    m_boiteMontree = f;
+    montreBoite(b);
+}
+
+namespace {
+// How far a span [debut, fin) of the screen must move to show in the view [vueDebut, vueFin): the
+// least move that shows it whole. A span wider than the view shows from its start: it stays where
+// that start lies in the view's first half, else its start goes to the view's start, whence the
+// most of it shows. Then the caret [curseurDebut, curseurFin), which a long text may leave further.
+int decalage(int debut, int fin, int curseurDebut, int curseurFin, int vueDebut, int vueFin)
+{
+    const int vue = vueFin - vueDebut;
+    if (vue <= 0)
+        return 0;
+    int d = 0;
+    if (fin - debut > vue) {
+        if (debut < vueDebut || debut > vueDebut + vue / 2)
+            d = vueDebut - debut;
+    } else if (debut < vueDebut) {
+        d = vueDebut - debut;
+    } else if (fin > vueFin) {
+        d = vueFin - fin;
     }
-    // The vertical bar is placed once the window has its size: until then there is no edge.
-    if (!m_barreVerticale->isVisible())
-        return;
-    const int depasse = gauche + w->width() - m_barreVerticale->x();
-    if (depasse > 0) // never so far that its left goes under the band
-        m_barreHorizontale->setValue(h + std::min(depasse, gauche - bordBande - 1) * Affichage::TwipsParPixel);
+    if (curseurDebut + d < vueDebut)
+        d = vueDebut - curseurDebut;
+    else if (curseurFin + d > vueFin)
+        d = vueFin - curseurFin;
+    return d;
+}
+} // namespace
+
+void frmNotes::montreBoite(QLineEdit *b)
+{
+    // The rows slide under the bands and above the help strip; the columns of the right block and
+    // its headings under the left band and the vertical bar. The bars keep to their ranges: a box
+    // they cannot bring further (the first title, 1 pixel under the band) stays as near as they go.
+    QWidget *bloc = b->parentWidget();
+    const bool suitLaVerticale = bloc == m_notesAppreciations || bloc == m_nomPrenom;
+    const bool suitLHorizontale = bloc == m_notesAppreciations || bloc == m_frame1;
+    const QRect boite(b->mapTo(this, QPoint(0, 0)), b->size());
+    const QRect bandes = m_frame2->geometry();
+    if (suitLHorizontale) {
+        // The caret where the box draws it; a box that has not yet scrolled its text to it keeps it
+        // inside its own edges.
+        const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = boite.left() + std::clamp(curseur.left(), 0, std::max(0, b->width() - curseur.width()));
+        const int d = decalage(boite.left(), boite.right() + 1, x, x + curseur.width(), bandes.right() + 1,
+                               m_barreVerticale->x());
+        if (d)
+            m_barreHorizontale->setValue(m_barreHorizontale->value() - d * Affichage::TwipsParPixel);
+    }
+    if (suitLaVerticale) {
+        const int d =
+            decalage(boite.top(), boite.bottom() + 1, boite.top(), boite.bottom() + 1, bandes.bottom() + 1, m_aides->y());
+        if (d)
+            m_barreVerticale->setValue(m_barreVerticale->value() - d * Affichage::TwipsParPixel);
+    }
 }
 
 void frmNotes::boiteSaisie(Controle c, int i, const QString &texte)

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class BoiteFeuille;
 class QAction;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QMouseEvent;
@@ -99,7 +101,8 @@ private:
     void afficheLigne(int p, const EtatLigne &etat);
     void donneFocusA(Controle c, int i);
     void boiteEntree(Controle c, int i);
-    void gardeColonneVisible(Controle c, int i);
+    void montreFocus();
+    void montreBoite(QLineEdit *b);
     void boiteSaisie(Controle c, int i, const QString &texte);
 
     void barreVerticaleChange(int v);
@@ -147,5 +150,9 @@ private:
     bool m_bilanVisible = false;
 
     bool m_focusEnCours = false;
+    int m_touchesEnCours = 0; // keys the sheet is handling: their focus moves show at their end
+    // The box last brought into view: the focus back in it (the window activated again, a click on
+    // a scroll bar, a dialog closed) leaves the bars where the teacher put them.
+    std::optional<FeuilleNotes::Position> m_boiteMontree;
     bool m_fermetureEnCours = false;
 };
