@@ -277,6 +277,18 @@ void TstImpressionFeuille::enTeteEtPiedDePage()
     // An empty class name puts the term line at 1700.
     f.classe.clear();
     QVERIFY(texteA(ImpressionNotes::page(f), 1700, 550));
+    // A class name of 80 characters pushes the term line (100 units a character) to 9700: too
+    // little room for it in 4.5 points, it is cut there, legible and on the page.
+    f.classe = QStringLiteral("Terminale S option 2").repeated(4);
+    const Page longue = ImpressionNotes::page(f);
+    QCOMPARE(texteObligatoire(longue, 1700, 100).texte, f.classe);
+    const Texte &suite = texteObligatoire(longue, 9700, 550);
+    const QString terme = QStringLiteral("DEUXIEME TRIMESTRE   2026/2027");
+    QVERIFY2(terme.startsWith(suite.texte) && suite.texte.size() < terme.size(), qPrintable(suite.texte));
+    for (const Texte &t : {texteObligatoire(longue, 1700, 100), suite}) {
+        QVERIFY2(t.police.taille >= TailleLisible, qPrintable(t.texte));
+        QVERIFY2(boite(longue, t).x2 <= longue.largeur, qPrintable(t.texte));
+    }
 }
 
 void TstImpressionFeuille::pointsDesOmbrages_data()
