@@ -186,9 +186,20 @@ Page page(const InstantaneFeuille &f)
     page.hauteur = 16200;
     page.zone = f.zone;
     Traceur p(page);
+    p.tailleMinimale = TailleLisible;
+    using R = Traceur::Repli;
+    // Assignment columns end at the Bo/Ma rule, or at the frame without one. A column that the
+    // layout places at or past it (one after the last assignment with statistics) prints nothing:
+    // past the frame it would be cut at the paper's edge, behind the rule it would read as the
+    // pupil's bonus.
+    const double finColonnes = bonus ? g.xLigneBoMa : 10870;
+    auto colonne = [&](double xk, const QString &texte) { return std::pair{xk, xk < finColonnes ? texte : QString()}; };
+    // Past the columns with statistics a text that only a speck would fit is left out; the texts
+    // of those columns print at the least legible size at worst, a title cut shorter.
+    auto repli = [&f](int k) { return f.aUnBilan(k) ? R::TailleMinimale : R::Omis; };
     // The room of a text in the assignment columns ends before whatever comes first on its line:
     // the next text printed, the Bo/Ma rule or the frame. A wide text ("Abst(e)") prints smaller
-    // instead of running into it, and one with no room at all (past the frame) not at all.
+    // instead of running into it.
     auto bornes = [&](std::initializer_list<std::pair<double, QString>> autres, auto &&cellule) {
         Bornes b(page.largeur);
         b.regle(10870);
@@ -223,22 +234,23 @@ Page page(const InstantaneFeuille &f)
     // Each caption ends before the rule on its right: those of the averages, then that of the
     // assignments' captions.
     for (int i = 0; i < 4; ++i)
-        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuRegle);
+        p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuRegle,
+                    R::TailleMinimale);
     const double finLibelles = g.lignes[12].x1 - JeuRegle;
-    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles);
-    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles);
+    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles, R::TailleMinimale);
+    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles, R::TailleMinimale);
     p.taille(g.tailleIntitules);
-    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles);
+    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles, R::TailleMinimale);
 
     // Assignment heads: coefficient, title when the assignment has statistics, date.
     auto coefficient = [&](int k) {
         const QString &t = f.coefficients[size_t(k)];
-        return std::pair{k == 1 ? g.xCoef1 : x(k), Nombres::estNumerique(t) ? t : QString()};
+        return colonne(k == 1 ? g.xCoef1 : x(k), Nombres::estNumerique(t) ? t : QString());
     };
     auto titre = [&](int k) {
-        return std::pair{k == 1 ? g.xCoef1 : x(k), f.aUnBilan(k) ? Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre) : QString()};
+        return colonne(k == 1 ? g.xCoef1 : x(k), f.aUnBilan(k) ? Coupes::titre(f.titres[size_t(k - 1)], g.coupeTitre) : QString());
     };
-    auto date = [&](int k) { return std::pair{k == 1 ? g.xDate1 : x(k), Coupes::date(f.dates[size_t(k - 1)])}; };
+    auto date = [&](int k) { return colonne(k == 1 ? g.xDate1 : x(k), Coupes::date(f.dates[size_t(k - 1)])); };
     const QString boMa = bonus ? QStringLiteral("Bo/Ma") : QString();
     const Bornes ligneCoefficients = bornes({}, coefficient);
     const Bornes ligneTitres = bornes({{g.xBoMa, boMa}}, titre);
@@ -246,7 +258,7 @@ Page page(const InstantaneFeuille &f)
 
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texteDans(g.xBoMa, 1700, boMa, ligneTitres.fin(g.xBoMa));
+        p.texteDans(g.xBoMa, 1700, boMa, ligneTitres.fin(g.xBoMa), R::TailleMinimale);
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 
@@ -257,17 +269,17 @@ Page page(const InstantaneFeuille &f)
     p.taille(g.tailleCoef);
     for (int k = 1; k <= g.devoirs; ++k) {
         const auto [xk, texte] = coefficient(k);
-        p.texteDans(xk, 1400, texte, ligneCoefficients.fin(xk));
+        p.texteDans(xk, 1400, texte, ligneCoefficients.fin(xk), repli(k));
     }
     p.taille(7);
     for (int k = 1; k <= g.devoirs; ++k) {
         const auto [xk, texte] = titre(k);
-        p.texteDans(xk, 1700, texte, ligneTitres.fin(xk));
+        p.texteDans(xk, 1700, texte, ligneTitres.fin(xk), R::Coupe);
     }
     p.taille(g.tailleDate);
     for (int k = 1; k <= g.devoirs; ++k) {
         const auto [xk, texte] = date(k);
-        p.texteDans(xk, 2030, texte, ligneDates.fin(xk));
+        p.texteDans(xk, 2030, texte, ligneDates.fin(xk), repli(k));
     }
 
     // Pupil rows: every row of the layout, whatever it holds.
@@ -275,8 +287,8 @@ Page page(const InstantaneFeuille &f)
         const double y = 2280 + g.pasRangee * i;
         p.taille(g.tailleRangee);
         p.texteDans(620, y, Coupes::nom(f.noms[size_t(i)], g.maxNom, g.gardeNom, g.marqueNom ? QStringLiteral(".") : QString()),
-                    2470 - JeuTexte);
-        p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom);
+                    2470 - JeuTexte, R::TailleMinimale);
+        p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom, R::TailleMinimale);
         p.texte(g.xMoyennes[0], y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);
@@ -284,17 +296,17 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         auto note = [&](int k) {
-            return std::pair{k == 1 ? g.xNote1 : x(k), g.toutesLesNotes || k <= 5 || f.aUnBilan(k) ? f.note(k, i) : QString()};
+            return colonne(k == 1 ? g.xNote1 : x(k), g.toutesLesNotes || k <= 5 || f.aUnBilan(k) ? f.note(k, i) : QString());
         };
         const QString bonusMalus = bonus || g.bonusToujours ? f.bonusMalus[size_t(i)] : QString();
         const Bornes ligne = bornes({{g.xBonus, bonusMalus}}, note);
         for (int k = 1; k <= g.devoirs; ++k) {
             const auto [xk, texte] = note(k);
-            p.texteDans(xk, y, texte, ligne.fin(xk));
+            p.texteDans(xk, y, texte, ligne.fin(xk), repli(k));
         }
         if (!bonusMalus.isEmpty()) {
             p.taille(g.tailleBonus);
-            p.texteDans(g.xBonus, y, bonusMalus, ligne.fin(g.xBonus));
+            p.texteDans(g.xBonus, y, bonusMalus, ligne.fin(g.xBonus), R::TailleMinimale);
         }
     }
 
@@ -311,11 +323,11 @@ Page page(const InstantaneFeuille &f)
             p.gras(false);
         }
         p.gras(r == 0);
-        auto valeur = [&](int k) { return std::pair{k == 1 ? xs[5] : x(k), f.bilan[size_t(15 + 3 * (k - 1) + r)]}; };
+        auto valeur = [&](int k) { return colonne(k == 1 ? xs[5] : x(k), f.bilan[size_t(15 + 3 * (k - 1) + r)]); };
         const Bornes ligne = bornes({}, valeur);
         for (int k = 1; k <= g.devoirs; ++k) {
             const auto [xk, texte] = valeur(k);
-            p.texteDans(xk, y, texte, ligne.fin(xk));
+            p.texteDans(xk, y, texte, ligne.fin(xk), repli(k));
         }
         p.gras(false);
     }

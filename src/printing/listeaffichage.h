@@ -142,10 +142,19 @@ public:
     void gras(bool oui) { police.gras = oui; }
     void italique(bool oui) { police.italique = oui; }
 
+    // What texteDans does with a text that holds in its room only below `tailleMinimale`.
+    enum class Repli {
+        Omis,           // leaves it out
+        TailleMinimale, // prints it at that size all the same: it must not be missing
+        Coupe,          // prints at that size as many of its first characters as hold
+    };
+    // The least size texteDans prints at (never above the font's own): 0 for any.
+    double tailleMinimale = 0;
+
     void texte(double x, double y, const QString &texte);
     // The same, made smaller when it would run past x = xFin (page units), and left out when it has
-    // no room at all: see mesuretexte.h.
-    void texteDans(double x, double y, const QString &texte, double xFin);
+    // no room at all or stands past the printable area: see mesuretexte.h.
+    void texteDans(double x, double y, const QString &texte, double xFin, Repli repli = Repli::Omis);
     void ligne(double x1, double y1, double x2, double y2);
     void ligne(double x1, double y1, double x2, double y2, Couleur c);
     void point(double x, double y);

@@ -127,18 +127,29 @@ double Bornes::fin(double x) const
     return f;
 }
 
-void Traceur::texteDans(double x, double y, const QString &t, double xFin)
+void Traceur::texteDans(double x, double y, const QString &t, double xFin, Repli repli)
 {
-    if (t.isEmpty())
+    // Past the printable area the printer would cut it at the paper's edge.
+    if (t.isEmpty() || x >= page_.largeur)
         return;
     Police p = police;
-    // Past the printable area the printer shows nothing of it, whatever its size.
-    if (x < page_.largeur) {
-        // No room at all before a rule or the next text: it could not print without crossing it.
-        if (xFin <= x)
+    const double plancher = std::min(tailleMinimale, police.taille);
+    // No room at all before a rule or the next text: it could not print without crossing it.
+    const double tient = xFin > x ? tailleQuiTient(page_, police, t, xFin - x) : 0;
+    QString texte = t;
+    if (tient > 0 && tient >= plancher) {
+        p.taille = tient;
+    } else if (repli == Repli::TailleMinimale && plancher > 0) {
+        p.taille = plancher;
+    } else if (repli == Repli::Coupe && plancher > 0 && xFin > x) {
+        p.taille = plancher;
+        while (!texte.isEmpty() && tailleQuiTient(page_, p, texte, xFin - x) < plancher)
+            texte.chop(1);
+        if (texte.trimmed().isEmpty())
             return;
-        p.taille = tailleQuiTient(page_, police, t, xFin - x);
+    } else {
+        return;
     }
-    page_.elements.append(Texte{x, y, t, p, couleur});
+    page_.elements.append(Texte{x, y, texte, p, couleur});
 }
 } // namespace Impression

@@ -66,6 +66,8 @@ private slots:
     void textesALeurPlace();
     void rienNeDepasse_data();
     void rienNeDepasse();
+    void rienApresLaDerniereColonne_data();
+    void rienApresLaDerniereColonne();
     void tailleDuPapier_data();
     void tailleDuPapier();
     void blancsDuNomDeClasse_data();
@@ -219,7 +221,8 @@ void TstImpressionFeuille::coupes()
     f.prenoms[0] = QStringLiteral("Abcdefghijklmnop");
     f.titres[0] = QStringLiteral("  Contrôle de cours");
     f.dates[0] = QStringLiteral("12/10/2004");
-    f.dates[5] = QStringLiteral("1/2/05"); // a date prints without statistics
+    f.dates[4] = QStringLiteral("1/2/05"); // a date prints without statistics...
+    f.dates[5] = QStringLiteral("2/2/05"); // ... but not in a column past the frame (11060)
     const Page a = ImpressionNotes::page(f);
     QCOMPARE(texteObligatoire(a, 620, 2280).texte, QStringLiteral("ABCDEFGHIJKLM."));
     QCOMPARE(texteObligatoire(a, 620, 2580).texte, QStringLiteral("ABCDEFGHIJKLMNO"));
@@ -227,8 +230,9 @@ void TstImpressionFeuille::coupes()
     QCOMPARE(texteObligatoire(a, 6900, 1700).texte, QStringLiteral("Contrô"));
     QCOMPARE(texteObligatoire(a, 6860, 2030).texte, QStringLiteral("12/10/04"));
     QCOMPARE(texteObligatoire(a, 6860, 2030).police.taille, 5.0);
-    QCOMPARE(texteObligatoire(a, 7700 + 4 * 840, 2030).texte, QStringLiteral("1/2/05"));
-    QVERIFY(!texteA(a, 7700 + 4 * 840, 1700)); // no title without statistics
+    QCOMPARE(texteObligatoire(a, 7700 + 3 * 840, 2030).texte, QStringLiteral("1/2/05"));
+    QVERIFY(!texteA(a, 7700 + 3 * 840, 1700)); // no title without statistics
+    QVERIFY(!texteA(a, 7700 + 4 * 840, 2030));
 
     // B and D cut the surname to 14 with no mark, C and E to 14 too; their first names differ.
     f = feuilleEssai(44, 2);
@@ -273,6 +277,18 @@ void TstImpressionFeuille::enTeteEtPiedDePage()
     // An empty class name puts the term line at 1700.
     f.classe.clear();
     QVERIFY(texteA(ImpressionNotes::page(f), 1700, 550));
+    // A class name of 80 characters pushes the term line (100 units a character) to 9700: too
+    // little room for it in 4.5 points, it is cut there, legible and on the page.
+    f.classe = QStringLiteral("Terminale S option 2").repeated(4);
+    const Page longue = ImpressionNotes::page(f);
+    QCOMPARE(texteObligatoire(longue, 1700, 100).texte, f.classe);
+    const Texte &suite = texteObligatoire(longue, 9700, 550);
+    const QString terme = QStringLiteral("DEUXIEME TRIMESTRE   2026/2027");
+    QVERIFY2(terme.startsWith(suite.texte) && suite.texte.size() < terme.size(), qPrintable(suite.texte));
+    for (const Texte &t : {texteObligatoire(longue, 1700, 100), suite}) {
+        QVERIFY2(t.police.taille >= TailleLisible, qPrintable(t.texte));
+        QVERIFY2(boite(longue, t).x2 <= longue.largeur, qPrintable(t.texte));
+    }
 }
 
 void TstImpressionFeuille::pointsDesOmbrages_data()
@@ -529,7 +545,8 @@ void TstImpressionFeuille::textesALeurPlace_data()
         const double bord = bonus ? 10450 : 10870;
         QTest::addRow("%s : Abst(e) en colonne 9", bonus ? "E" : "C") << notes << QStringLiteral("Abst(e)") << bord << 8.0;
         QTest::addRow("%s : D.N.R. en colonne 10", bonus ? "E" : "C") << notes << QStringLiteral("D.N.R.") << bord << 8.0;
-        QTest::addRow("%s : intitule large", bonus ? "E" : "C") << notes << QStringLiteral("WWWWWWW") << bord << 7.0;
+        // Seven capital W would need 3.4 points: cut to the five that hold in 4.5.
+        QTest::addRow("%s : intitule large", bonus ? "E" : "C") << notes << QStringLiteral("WWWWW") << bord << 7.0;
         if (bonus) {
             InstantaneFeuille p = feuilleEssai(44, 10, true);
             p.notes[size_t(9 * 50 + 5)] = QStringLiteral("Abst(e)");
@@ -576,6 +593,44 @@ InstantaneFeuille classeChargee(int n, int d, bool bonus, const ZoneImprimable &
         f.bonusMalus[1] = QStringLiteral("-1,5");
     return f;
 }
+
+// Marks in assignments 1 to d, and after them an assignment with a coefficient, a date and only
+// not-graded texts: the layout places its column by d alone, at or past the last printed one.
+InstantaneFeuille apresLaDerniere(int n, int d, bool bonus, const ZoneImprimable &zone = {})
+{
+    InstantaneFeuille f = feuilleEssai(n, d, bonus);
+    f.zone = zone;
+    f.coefficients[size_t(d + 1)] = QStringLiteral("2,00");
+    f.dates[size_t(d)] = QStringLiteral("15/01/2027");
+    f.notes[size_t(d * 50 + 2)] = QStringLiteral("Abs");
+    f.notes[size_t(d * 50 + 3)] = QStringLiteral("Excus.");
+    if (bonus) {
+        f.bonusMalus.fill(QString());
+        f.bonusMalus[1] = QStringLiteral("1");
+        f.bonusMalus[2] = QStringLiteral("0,5");
+        f.bonusMalus[3] = QStringLiteral("-0,5");
+        f.totalBonusMalus = QStringLiteral("1");
+    }
+    return f;
+}
+
+struct CasApresLaDerniere {
+    const char *nom;
+    int n, d;
+    bool bonus, paysage;
+};
+const CasApresLaDerniere CasApres[] = {
+    {"A, colonne 6 a 11060", 12, 5, false, false},     {"A bonus, colonne 6 a 10620", 12, 5, true, false},
+    {"D, colonne 6 a 10760", 50, 5, false, false},     {"D bonus, colonne 6 a 10380", 50, 5, true, false},
+    {"C bonus, colonne 8 a 10710", 30, 7, true, false}, {"E bonus, colonne 8 a 10710", 48, 7, true, false},
+    {"paysage bonus, colonne 7 a 10400", 20, 6, true, true}, {"paysage, colonne 8 a 11240", 44, 7, false, true},
+};
+
+Page pageApres(const CasApresLaDerniere &c, const ZoneImprimable &zone = {})
+{
+    const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone);
+    return c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f);
+}
 } // namespace
 
 void TstImpressionFeuille::rienNeDepasse_data()
@@ -594,6 +649,8 @@ void TstImpressionFeuille::rienNeDepasse_data()
             const InstantaneFeuille f = classeChargee(c.n, c.d, c.bonus, zone);
             QTest::addRow("%s, %s", c.nom, papier) << (c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f));
         }
+        for (const CasApresLaDerniere &c : CasApres)
+            QTest::addRow("%s, %s", c.nom, papier) << pageApres(c, zone);
     }
 }
 
@@ -621,6 +678,58 @@ void TstImpressionFeuille::rienNeDepasse()
         for (qsizetype j = 0; j < tous.size(); ++j)
             if (j != i && tous[j].x < page.largeur)
                 QVERIFY2(!b.chevauche(boite(page, tous[j])), qPrintable(qui + QStringLiteral(" sur \"%1\"").arg(tous[j].texte)));
+    }
+}
+
+void TstImpressionFeuille::rienApresLaDerniereColonne_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QStringList>("gardes"); // what must print
+    QTest::addColumn<double>("regle");       // of the Bo/Ma column, 0 without
+    QTest::addColumn<QList<double>>("xBonus"); // its heading and values
+    const ZoneImprimable a4, large{202.8, 287};
+    for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{large, "202,8 mm"}})
+        for (const CasApresLaDerniere &c : CasApres) {
+            const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone);
+            QStringList gardes;
+            for (int p = 0; p < c.n; ++p) {
+                gardes << f.noms[size_t(p)] << f.prenoms[size_t(p)];
+                for (int k = 1; k <= c.d; ++k)
+                    gardes << f.note(k, p);
+            }
+            const double regle = !c.bonus ? 0 : c.paysage ? 10470 : c.n <= 40 && c.d <= 6 ? 10390 : 10450;
+            const QList<double> xBonus = !c.bonus ? QList<double>{} : c.paysage ? QList<double>{10480, 10500}
+                                         : c.n <= 40 && c.d <= 6 ? QList<double>{10400} : QList<double>{10470, 10480};
+            QTest::addRow("%s, %s", c.nom, papier) << pageApres(c, zone) << gardes << regle << xBonus;
+        }
+}
+
+// The column of an assignment after the last with statistics may lie past the frame, in the
+// Bo/Ma column or with a sliver of room: nothing of it prints there, not cut at the paper's edge,
+// not as a speck, not beside a pupil's bonus. No text prints under 4.5 points; names and the marks
+// the statistics count are never left out.
+void TstImpressionFeuille::rienApresLaDerniereColonne()
+{
+    QFETCH(Page, page);
+    QFETCH(QStringList, gardes);
+    QFETCH(double, regle);
+    QFETCH(QList<double>, xBonus);
+    QStringList imprimes;
+    for (const Texte &t : textes(page)) {
+        const Boite b = boite(page, t);
+        const QString qui = QStringLiteral("\"%1\" (%2, %3) taille %4").arg(t.texte).arg(t.x).arg(t.y).arg(t.police.taille);
+        QVERIFY2(t.police.taille >= 4.5, qPrintable(qui));
+        QVERIFY2(b.x1 >= 0 && b.x2 <= 10870, qPrintable(qui));
+        if (regle > 0 && b.x2 > regle && t.y >= 1000 && t.y < 16000)
+            QVERIFY2(xBonus.contains(t.x), qPrintable(qui + QStringLiteral(" dans la colonne Bo/Ma")));
+        imprimes << t.texte;
+    }
+    for (const char *apres : {"2,00", "15/01/27", "Abs", "Excus."})
+        QVERIFY2(!imprimes.contains(QString::fromLatin1(apres)), apres);
+    for (const QString &g : gardes) {
+        const qsizetype i = imprimes.indexOf(g);
+        QVERIFY2(i >= 0, qPrintable(g));
+        imprimes.removeAt(i);
     }
 }
 

@@ -13,6 +13,8 @@ private slots:
     void grilles_data();
     void grilles();
     void traceurGardeLEtat();
+    void texteDansSaPlace_data();
+    void texteDansSaPlace();
     void vidageLisible();
     void imprimeSansImprimante_data();
     void imprimeSansImprimante();
@@ -68,6 +70,50 @@ void TstListeAffichage::traceurGardeLEtat()
     QCOMPARE(lignes(page).first().epaisseur, 5);
     QCOMPARE(lignes(page).first().couleur, Couleur(0x0000FF));
     QCOMPARE(nombrePoints(page), 3421);
+}
+
+void TstListeAffichage::texteDansSaPlace_data()
+{
+    using R = Traceur::Repli;
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("place");   // page units before xFin
+    QTest::addColumn<double>("plancher"); // Traceur::tailleMinimale
+    QTest::addColumn<int>("repli");
+    QTest::addColumn<QString>("imprime"); // "" for nothing
+    QTest::addColumn<double>("taille");
+    // "Abst(e)" in 8 points is some 530 units wide on A4 less 10 mm.
+    QTest::newRow("tient") << 5000.0 << 1000.0 << 4.5 << int(R::Omis) << "Abst(e)" << 8.0;
+    QTest::newRow("plus petit") << 5000.0 << 400.0 << 4.5 << int(R::Omis) << "Abst(e)" << 6.0;
+    QTest::newRow("sans plancher") << 5000.0 << 200.0 << 0.0 << int(R::Omis) << "Abst(e)" << 3.0;
+    QTest::newRow("omis sous le plancher") << 5000.0 << 200.0 << 4.5 << int(R::Omis) << "" << 0.0;
+    QTest::newRow("garde au plancher") << 5000.0 << 200.0 << 4.5 << int(R::TailleMinimale) << "Abst(e)" << 4.5;
+    QTest::newRow("coupe au plancher") << 5000.0 << 200.0 << 4.5 << int(R::Coupe) << "Abst" << 4.5;
+    QTest::newRow("sans place") << 5000.0 << 0.0 << 0.0 << int(R::TailleMinimale) << "" << 0.0;
+    QTest::newRow("sans place, garde") << 5000.0 << 0.0 << 4.5 << int(R::TailleMinimale) << "Abst(e)" << 4.5;
+    QTest::newRow("hors de la page") << 11060.0 << 500.0 << 4.5 << int(R::TailleMinimale) << "" << 0.0;
+}
+
+// A text that does not hold in its room prints smaller, down to the least size; below it, it is
+// left out, printed at that size or cut, as its caller asks. Past the page, never.
+void TstListeAffichage::texteDansSaPlace()
+{
+    QFETCH(double, x);
+    QFETCH(double, place);
+    QFETCH(double, plancher);
+    QFETCH(int, repli);
+    QFETCH(QString, imprime);
+    QFETCH(double, taille);
+    Page page;
+    Traceur t(page);
+    t.taille(8);
+    t.tailleMinimale = plancher;
+    t.texteDans(x, 2280, QStringLiteral("Abst(e)"), x + place, Traceur::Repli(repli));
+    const QList<Texte> tous = textes(page);
+    QCOMPARE(tous.size(), qsizetype(imprime.isEmpty() ? 0 : 1));
+    if (tous.isEmpty())
+        return;
+    QCOMPARE(tous.first().texte, imprime);
+    QCOMPARE(tous.first().police.taille, taille);
 }
 
 void TstListeAffichage::vidageLisible()

@@ -6,6 +6,7 @@
 #include "printing/ui/rendu.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -184,26 +185,35 @@ void TstRendu::bandeGriseAChaqueResolution()
 
 void TstRendu::ombrageDuPdfAChaqueResolution_data()
 {
+    QTest::addColumn<int>("eleves");
+    QTest::addColumn<int>("resolution"); // of the job: 1200 dpi is the printer's
     QTest::addColumn<bool>("lisse");
-    QTest::newRow("lisse") << true;
-    QTest::newRow("sans lissage") << false;
+    // A PDF saved at its default resolution, and the printer's job of the largest class.
+    for (const auto &[n, resolution] : {std::pair{12, 600}, std::pair{50, 1200}})
+        for (bool lisse : {true, false})
+            QTest::addRow("%d eleves, %d dpi, %s", n, resolution, lisse ? "lisse" : "sans lissage") << n << resolution << lisse;
 }
 
 // The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: the
 // shaded rows carry the same share of ink (about 2.5 %), smoothed or not, and do not turn into
-// dark stripes on screen.
+// dark stripes on screen. The job stays small, whatever the class.
 void TstRendu::ombrageDuPdfAChaqueResolution()
 {
+    QFETCH(int, eleves);
+    QFETCH(int, resolution);
     QFETCH(bool, lisse);
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm (poppler-utils) is needed: scripts/install-deps.sh");
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("notes.pdf"));
     Document d;
-    d.pages.append(ImpressionNotes::page(feuilleEssai(12, 3)));
-    QCOMPARE(ImprimantePdf(pdf).imprime(d), Imprimante::Resultat::Imprime);
-    // The shaded rows between the first names and the averages, on A4 with 5 mm margins.
-    const QRectF zoneMm(5 + 3000 * 200 / 11000.0, 5 + 2260 * 287 / 16200.0, 800 * 200 / 11000.0, 11740 * 287 / 16200.0);
+    d.pages.append(ImpressionNotes::page(feuilleEssai(eleves, eleves > 40 ? 4 : 3)));
+    QCOMPARE(ImprimantePdf(pdf, resolution).imprime(d), Imprimante::Resultat::Imprime);
+    const qint64 taille = QFileInfo(pdf).size();
+    QVERIFY2(taille <= 150000, qPrintable(QStringLiteral("%1 octets").arg(taille)));
+    // The shaded rows between the first names and the averages (and the rule of layout D at
+    // 3600), on A4 with 5 mm margins.
+    const QRectF zoneMm(5 + 3000 * 200 / 11000.0, 5 + 2260 * 287 / 16200.0, 500 * 200 / 11000.0, 11740 * 287 / 16200.0);
     auto part = [&](int dpi) {
         const QRect z(int(zoneMm.x() / 25.4 * dpi), int(zoneMm.y() / 25.4 * dpi), int(zoneMm.width() / 25.4 * dpi),
                       int(zoneMm.height() / 25.4 * dpi));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Impression {
@@ -82,13 +83,19 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
 }
 
+// Stencils already drawn on the page: a grid whose dots fall on the same pixels as an earlier
+// one's is drawn from the same image, which a PDF then holds once and calls again.
+using Pochoirs = QList<QImage>;
+
 // A grid of dots one printer pixel wide, set through one stencil image of whole device pixels: on
 // every device the same dots at the same places, so that a band keeps its share of ink. A dot
 // smaller than a pixel is a pixel as light as the ink it stands for, so that a screen shows a
 // light grey band and not dark stripes. Paper (a PDF, a printer) gets the image too: PDF viewers
 // widen any stroke or shape thinner than a screen pixel to a whole pixel, which made the bands
 // several times darker on screen than on paper, while they scale an image down to its share of ink.
-void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
+// Qt's PDF output writes the stencil as its colour (all black) under a one-bit mask; kept lossless,
+// that colour deflates to next to nothing, where as a JPEG it weighed some 28 KB a band.
+void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g, Pochoirs &pochoirs)
 {
     const int nx = g.colonnes(), ny = g.lignes();
     if (nx <= 0 || ny <= 0)
@@ -103,6 +110,7 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
     peintre.save();
     if (cote < 1)
         peintre.setOpacity(peintre.opacity() * cote * cote);
+    peintre.setRenderHint(QPainter::LosslessImageRendering, true);
     const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last()) + entier - 1;
     const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last()) + entier - 1;
     QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
@@ -115,6 +123,11 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g)
                 for (int lx = x - gx; lx < x - gx + entier; ++lx)
                     ligne[lx >> 3] |= uchar(1u << (lx & 7));
         }
+    const auto deja = std::find(pochoirs.cbegin(), pochoirs.cend(), masque);
+    if (deja != pochoirs.cend())
+        masque = *deja;
+    else
+        pochoirs.append(masque);
     peintre.drawImage(QPoint(gx, gy), masque);
     peintre.restore();
 }
@@ -164,6 +177,7 @@ void dessinePage(QPainter &peintre, const Page &page, const QRectF &zone)
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing, false);
     peintre.setRenderHint(QPainter::TextAntialiasing, true);
+    Pochoirs pochoirs;
     for (const Element &e : page.elements) {
         if (const auto *t = std::get_if<Texte>(&e)) {
             dessineTexte(peintre, r, *t);
@@ -173,7 +187,7 @@ void dessinePage(QPainter &peintre, const Page &page, const QRectF &zone)
         } else if (const auto *p = std::get_if<Point>(&e)) {
             dessinePoint(peintre, r, *p);
         } else if (const auto *g = std::get_if<GrillePoints>(&e)) {
-            dessineGrille(peintre, r, *g);
+            dessineGrille(peintre, r, *g, pochoirs);
         } else if (const auto *re = std::get_if<Rectangle>(&e)) {
             prepareFormes(peintre, r, re->contour, re->remplissage, re->epaisseur);
             peintre.drawRect(QRectF(r.p(re->x1, re->y1), r.p(re->x2, re->y2)).normalized());
