@@ -282,13 +282,14 @@ Page page(const InstantaneFeuille &f)
         p.texteDans(xk, 2030, texte, ligneDates.fin(xk), repli(k));
     }
 
-    // Pupil rows: every row of the layout, whatever it holds.
+    // Pupil rows: every row of the layout, whatever it holds. A name too wide for its room at the
+    // least legible size is cut there rather than printed across the next column.
     for (int i = 0; i < g.rangees; ++i) {
         const double y = 2280 + g.pasRangee * i;
         p.taille(g.tailleRangee);
         p.texteDans(620, y, Coupes::nom(f.noms[size_t(i)], g.maxNom, g.gardeNom, g.marqueNom ? QStringLiteral(".") : QString()),
-                    2470 - JeuTexte, R::TailleMinimale);
-        p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom, R::TailleMinimale);
+                    2470 - JeuTexte, R::Coupe);
+        p.texteDans(2470, y, Coupes::nom(f.prenoms[size_t(i)], g.maxPrenom, g.gardePrenom), finPrenom, R::Coupe);
         p.texte(g.xMoyennes[0], y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);

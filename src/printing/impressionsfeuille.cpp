@@ -276,8 +276,8 @@ Page page(const InstantaneFeuille &f)
     p.taille(tailleCorps);
     for (int i = 0; i < n; ++i) {
         const double y = 1880 + c.pas * i;
-        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2270 - JeuTexte, R::TailleMinimale);
-        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - JeuRegle, R::TailleMinimale);
+        p.texteDans(420, y, Coupes::nom(f.noms[size_t(i)], 15, 15), 2270 - JeuTexte, R::Coupe);
+        p.texteDans(2270, y, Coupes::nom(f.prenoms[size_t(i)], 15, 15), 3400 - JeuRegle, R::Coupe);
         p.texte(3420, y, f.moyennesAnnuelles[size_t(i)]);
         for (int tt = 1; tt <= 3; ++tt) {
             p.gras(tt == t);

@@ -637,8 +637,8 @@ void TstImpressionFeuille::rienNeDepasse_data()
 {
     QTest::addColumn<Page>("page");
     const ZoneImprimable a4, file{202.8, 287};
+    struct Cas { const char *nom; int n, d; bool bonus, paysage; };
     for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{file, "202,8 mm"}}) {
-        struct Cas { const char *nom; int n, d; bool bonus, paysage; };
         for (const Cas &c : {Cas{"C 7 bonus", 30, 7, true, false}, Cas{"C 7", 30, 7, false, false},
                              Cas{"C 10 bonus", 30, 10, true, false}, Cas{"E 7 bonus", 48, 7, true, false},
                              Cas{"E 8", 48, 8, false, false}, Cas{"A 5 bonus", 12, 5, true, false},
@@ -651,6 +651,17 @@ void TstImpressionFeuille::rienNeDepasse_data()
         }
         for (const CasApresLaDerniere &c : CasApres)
             QTest::addRow("%s, %s", c.nom, papier) << pageApres(c, zone);
+        // Names as wide as their letters go: they print, however small the room, but never across.
+        for (const Cas &c : {Cas{"A noms larges", 12, 4, false, false}, Cas{"C noms larges", 30, 8, true, false},
+                             Cas{"D noms larges", 50, 4, true, false}, Cas{"E noms larges", 48, 8, false, false},
+                             Cas{"paysage noms larges", 44, 10, true, true}}) {
+            InstantaneFeuille f = classeChargee(c.n, c.d, c.bonus, zone);
+            for (int p = 0; p < c.n; ++p) {
+                f.noms[size_t(p)] = QString(40, u'W');
+                f.prenoms[size_t(p)] = QString(40, u'@');
+            }
+            QTest::addRow("%s, %s", c.nom, papier) << (c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f));
+        }
     }
 }
 
