@@ -3,6 +3,7 @@
 #include "help/ui/frmaides.h"
 #include "help/ui/frmapropos.h"
 #include "help/ui/lienetiquette.h"
+#include "help/pagesaide.h"
 #include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
@@ -754,10 +755,11 @@ void TestFenetrePrincipale::quitterALaSourisSousX()
     QVERIFY2(x.lanceCas(QStringLiteral("quitterALaSourisCas")), x.sortie());
 }
 
-// The web page window opened from the help window and moved beside the main window, over a modified
-// class. Our windows take nothing else, but a click opens the main window's menus, Esc closes one,
-// "Fermer" does nothing, by the mouse or by Return; a click on "Quitter" ends the web page window and
-// asks about the class, and "Non" ends the program.
+// The web page window opened from the help window with the mouse and moved beside the main window,
+// over a modified class. Our windows take nothing else, but a click opens the main window's menus,
+// the sheet's still while the page has the focus, Esc closes one, "Fermer" does nothing, by the
+// mouse or by Return; a click on "Quitter" ends the web page window and asks about the class, and
+// "Non" ends the program.
 void TestFenetrePrincipale::quitterALaSourisCas()
 {
     if (!ServeurX::dansLeCas())
@@ -792,14 +794,28 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     QVERIFY(fermer && quitter);
     const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
 
+    // The contact page, with the mouse.
+    LienEtiquette *contact = nullptr;
+    for (LienEtiquette *l : aides->findChildren<LienEtiquette *>())
+        if (l->text() == QStringLiteral("Contacter l'auteur"))
+            contact = l;
+    QVERIFY(contact);
+    QVERIFY(EntreeX::clique(centre(contact)));
+    QTRY_COMPARE(aides->pageVisible(), PagesAide::Contact);
+
+    // What follows runs while the web page window is waited for.
     bool vu = false;
-    QTimer::singleShot(0, [&] {
+    QTimer pendantLAttente;
+    pendantLAttente.setInterval(10);
+    connect(&pendantLAttente, &QTimer::timeout, [&] {
+        if (!ProgrammeModal::enCours())
+            return;
+        pendantLAttente.stop();
         // Whatever fails here, the window's program does not outlive the check.
         const auto arret = qScopeGuard([] {
             if (QProcess *p = ProgrammeModal::enCours())
                 p->kill();
         });
-        QTRY_VERIFY(ProgrammeModal::enCours());
         QProcess *p = ProgrammeModal::enCours();
         QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
         QVERIFY(montree.wait(60000));
@@ -816,6 +832,12 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QVERIFY(EntreeX::clique(centre(note)));
         QCOMPARE(m_fenetre->focusWidget(), focus);
 
+        // From the help window, dropped too, to the page: its window has the focus, ours have none
+        // when the teacher comes back to the menus, which must be the sheet's still.
+        QVERIFY(EntreeX::clique(centre(aides->lblTitre(PagesAide::Contact))));
+        QTRY_VERIFY(aides->isActiveWindow());
+        QVERIFY(EntreeX::clique(QPoint(1000, 200)));
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
         QTRY_VERIFY(fichier->isVisible());
         QVERIFY(EntreeX::clique(item(fermer)));
@@ -839,8 +861,9 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QTRY_COMPARE(m_fins, 1);
         vu = true;
     });
-    // The contact page's first address.
-    QTest::mouseClick(aides->lblBrimsole(0), Qt::LeftButton);
+    pendantLAttente.start();
+    // Its first address.
+    QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
     QVERIFY(vu);
     QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.appels().size(), 1);
@@ -881,3 +904,5 @@ void TestFenetrePrincipale::presentation()
 
 QTEST_MAIN(TestFenetrePrincipale)
 #include "tst_fenetreprincipale.moc"
+
+
