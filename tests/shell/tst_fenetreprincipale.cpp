@@ -19,6 +19,7 @@
 #include "../support/serveurx.h"
 
 #include <QFile>
+#include <QHash>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -687,8 +688,9 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
 
         m_script.repond(reponse);
         if (demande.startsWith(QLatin1String("SIG"))) {
+            const QHash<QString, int> signaux{{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
             for (const QString &nom : demande.split(u'+'))
-                QCOMPARE(::raise(nom == QLatin1String("SIGTERM") ? SIGTERM : nom == QLatin1String("SIGINT") ? SIGINT : SIGHUP), 0);
+                QCOMPARE(::raise(signaux.value(nom)), 0);
         } else if (demande == QLatin1String("fermeture")) {
             // On this platform a window's close goes the way of its close box.
             QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);

@@ -187,8 +187,9 @@ inline bool touches(const QStringList &noms)
 inline bool deplaceFenetre(const QString &titre, QPoint ecran)
 {
     return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                    QStringLiteral("--name"), u'^' + titre + u'$', QStringLiteral("windowmove"), QStringLiteral("--sync"),
-                    QStringLiteral("%@"), QString::number(ecran.x()), QString::number(ecran.y())});
+                    QStringLiteral("--name"), u'^' + titre + u'$', QStringLiteral("windowmove"),
+                    QStringLiteral("--sync"), QStringLiteral("%@"), QString::number(ecran.x()),
+                    QString::number(ecran.y())});
 }
 
 inline bool touche(const QString &nom, int fois = 1)
