@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ private slots:
     void demarreEtQuitte();
     void signalAvantLaBoucle_data();
     void signalAvantLaBoucle();
+    void sousNohup();
     void mesureDemarrage_data();
     void mesureDemarrage();
 
@@ -23,10 +25,13 @@ private:
     QTemporaryDir m_dossier;
     QString m_exe;
     void demarre(QProcess &p, const QByteArray &mesure = {});
+    void demarreJusquALaFenetre(QProcess &p);
 };
 
 void TestDemarrage::initTestCase()
 {
+    // What the program does with a hang-up is tested here, whatever the suite was run under (nohup).
+    ::signal(SIGHUP, SIG_DFL);
     // Run a copy from a folder of its own: the classes folder is created beside the program.
     m_exe = m_dossier.filePath("quabrelis");
     QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), m_exe));
@@ -42,24 +47,31 @@ void TestDemarrage::demarre(QProcess &p, const QByteArray &mesure)
     p.start(m_exe, {});
 }
 
+// Started afresh, and waited for until its main window exists (it makes its classes folder).
+void TestDemarrage::demarreJusquALaFenetre(QProcess &p)
+{
+    QDir(m_dossier.path()).removeRecursively();
+    QDir().mkpath(m_dossier.path());
+    QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), m_exe));
+    demarre(p);
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_dossier.path()).entryList({"Mes classes *"}, QDir::Dirs).isEmpty(), 60000);
+}
+
 void TestDemarrage::demarreEtQuitte_data()
 {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
 }
 
 // Once the main window exists (its classes folder is made), a signal ends the program cleanly.
 void TestDemarrage::demarreEtQuitte()
 {
     QFETCH(int, signal);
-    QDir(m_dossier.path()).removeRecursively();
-    QDir().mkpath(m_dossier.path());
-    QVERIFY(QFile::copy(QStringLiteral(QUABRELIS_EXE), m_exe));
     QProcess p;
-    demarre(p);
-    QVERIFY(p.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!QDir(m_dossier.path()).entryList({"Mes classes *"}, QDir::Dirs).isEmpty(), 60000);
+    demarreJusquALaFenetre(p);
     QCOMPARE(p.state(), QProcess::Running);
     ::kill(pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(60000));
@@ -88,6 +100,35 @@ void TestDemarrage::signalAvantLaBoucle()
     QVERIFY(p.waitForStarted());
     ::kill(pid_t(p.processId()), signal);
     QVERIFY2(p.waitForFinished(60000), "the program is still running");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+}
+
+// Run under nohup, the program outlives its terminal: the hang-up stays ignored, the other signals
+// are caught as always.
+void TestDemarrage::sousNohup()
+{
+    QProcess p;
+    p.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+    demarreJusquALaFenetre(p);
+    // The signals' dispositions as the system has them: masks in hex, bit n - 1 for signal n.
+    QFile etat(QStringLiteral("/proc/%1/status").arg(p.processId()));
+    QVERIFY(etat.open(QIODevice::ReadOnly));
+    quint64 ignores = 0, interceptes = 0;
+    for (const QByteArray &ligne : etat.readAll().split('\n')) {
+        if (ligne.startsWith("SigIgn:"))
+            ignores = ligne.mid(7).trimmed().toULongLong(nullptr, 16);
+        else if (ligne.startsWith("SigCgt:"))
+            interceptes = ligne.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    const auto bit = [](int signal) { return quint64(1) << (signal - 1); };
+    QVERIFY(ignores & bit(SIGHUP));
+    QVERIFY(!(interceptes & bit(SIGHUP)));
+    QVERIFY(interceptes & bit(SIGTERM));
+    QVERIFY(interceptes & bit(SIGINT));
+    ::kill(pid_t(p.processId()), SIGHUP);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
 }

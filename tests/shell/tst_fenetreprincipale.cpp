@@ -2,6 +2,8 @@
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "help/ui/frmaides.h"
 #include "help/ui/frmapropos.h"
+#include "help/ui/lienetiquette.h"
+#include "help/pagesaide.h"
 #include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
@@ -14,8 +16,10 @@
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
+#include "../support/serveurx.h"
 
 #include <QFile>
+#include <QHash>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 
@@ -82,6 +87,7 @@ class TestFenetrePrincipale : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void boutons_data();
@@ -104,9 +110,13 @@ private slots:
     void quitterAvecUneClasseOuverte();
     void fermetureDeLaFenetre_data();
     void fermetureDeLaFenetre();
+    void signalCommeFermeture_data();
     void signalCommeFermeture();
     void finAvecLaPageWeb_data();
     void finAvecLaPageWeb();
+    void quitterALaSourisSousX_data();
+    void quitterALaSourisSousX();
+    void quitterALaSourisCas();
     void presentation_data();
     void presentation();
 
@@ -117,6 +127,12 @@ private:
     int m_fins = 0;
     void fenetre();
 };
+
+void TestFenetrePrincipale::initTestCase()
+{
+    // A hang-up that the launcher ignores (nohup) stays ignored: the handling is what is tested here.
+    std::signal(SIGHUP, SIG_DFL);
+}
 
 void TestFenetrePrincipale::init()
 {
@@ -581,10 +597,22 @@ void TestFenetrePrincipale::fermetureDeLaFenetre()
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
 }
 
-// SIGTERM and SIGINT close the main window as its close box does: a modified class is asked about,
-// "Annuler" keeps the program running, "Non" ends it.
+void TestFenetrePrincipale::signalCommeFermeture_data()
+{
+    // The signals of the first request, answered "Annuler", and of the second, answered "Non".
+    QTest::addColumn<QList<int>>("premiers");
+    QTest::addColumn<QList<int>>("seconds");
+    QTest::newRow("SIGTERM puis SIGINT") << QList<int>{SIGTERM} << QList<int>{SIGINT};
+    QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << QList<int>{SIGHUP};
+    QTest::newRow("SIGTERM et SIGHUP d'un coup") << QList<int>{SIGTERM, SIGHUP} << QList<int>{SIGTERM, SIGHUP};
+}
+
+// SIGTERM, SIGINT and SIGHUP close the main window as its close box does: a modified class is asked
+// about, once for signals that come together, "Annuler" keeps the program running, "Non" ends it.
 void TestFenetrePrincipale::signalCommeFermeture()
 {
+    QFETCH(QList<int>, premiers);
+    QFETCH(QList<int>, seconds);
     FinSurSignal::installe();
     fenetre();
     int fins = 0;
@@ -593,17 +621,22 @@ void TestFenetrePrincipale::signalCommeFermeture()
     Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
 
     m_script.repond(Dialogues::Annuler);
-    QCOMPARE(::raise(SIGTERM), 0);
+    for (int signal : premiers)
+        QCOMPARE(::raise(signal), 0);
     QTRY_COMPARE(m_script.appels().size(), 1);
     QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
     QCoreApplication::processEvents();
     QVERIFY(m_fenetre->isVisible());
     QCOMPARE(fins, 0);
     QCOMPARE(m_fins, 0);
+    QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
 
     m_script.repond(Dialogues::Non);
-    QCOMPARE(::raise(SIGINT), 0);
+    for (int signal : seconds)
+        QCOMPARE(::raise(signal), 0);
     QTRY_COMPARE(fins, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(fins, 1);
     QCOMPARE(m_script.appels().size(), 2);
     QVERIFY(!m_fenetre->isVisible());
 }
@@ -614,9 +647,13 @@ void TestFenetrePrincipale::finAvecLaPageWeb_data()
     QTest::addColumn<int>("reponse");
     QTest::newRow("SIGTERM") << "SIGTERM" << int(Dialogues::Non);
     QTest::newRow("SIGINT") << "SIGINT" << int(Dialogues::Non);
+    QTest::newRow("SIGHUP") << "SIGHUP" << int(Dialogues::Non);
+    QTest::newRow("SIGTERM puis SIGHUP") << "SIGTERM+SIGHUP" << int(Dialogues::Non);
+    QTest::newRow("SIGHUP, annuler") << "SIGHUP" << int(Dialogues::Annuler);
     QTest::newRow("case de fermeture") << "fermeture" << int(Dialogues::Non);
     QTest::newRow("case de fermeture, annuler") << "fermeture" << int(Dialogues::Annuler);
     QTest::newRow("Quitter") << "Quitter" << int(Dialogues::Non);
+    QTest::newRow("Quitter, annuler") << "Quitter" << int(Dialogues::Annuler);
     QTest::newRow("Quitter par le menu") << "menu" << int(Dialogues::Non);
 }
 
@@ -650,10 +687,10 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
         QCOMPARE(p->state(), QProcess::Running);
 
         m_script.repond(reponse);
-        if (demande == QLatin1String("SIGTERM")) {
-            QCOMPARE(::raise(SIGTERM), 0);
-        } else if (demande == QLatin1String("SIGINT")) {
-            QCOMPARE(::raise(SIGINT), 0);
+        if (demande.startsWith(QLatin1String("SIG"))) {
+            const QHash<QString, int> signaux{{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+            for (const QString &nom : demande.split(u'+'))
+                QCOMPARE(::raise(signaux.value(nom)), 0);
         } else if (demande == QLatin1String("fermeture")) {
             // On this platform a window's close goes the way of its close box.
             QCOMPARE(m_fenetre->close(), reponse == Dialogues::Non);
@@ -689,7 +726,7 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
     QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.appels().size(), 1);
     if (demande.startsWith(QLatin1String("SIG")))
-        QCOMPARE(finsSurSignal, 1);
+        QCOMPARE(finsSurSignal, reponse == Dialogues::Non ? 1 : 0);
     if (reponse == Dialogues::Non)
         return;
     // Kept: the class and its change, and a main window that answers again.
@@ -699,6 +736,139 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
     const bool bilan = Feuille()->bilanVisible();
     QTest::mouseClick(m_fenetre->pctBarreDeControle(5), Qt::LeftButton);
     QCOMPARE(Feuille()->bilanVisible(), !bilan);
+}
+
+void TestFenetrePrincipale::quitterALaSourisSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// What the teacher does with the real mouse, through the window system: quitterALaSourisCas on an X
+// server of its own, with the real web page window.
+void TestFenetrePrincipale::quitterALaSourisSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1400, 1000), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("quitterALaSourisCas")), x.sortie());
+}
+
+// The web page window opened from the help window with the mouse and moved beside the main window,
+// over a modified class. Our windows take nothing else, but a click opens the main window's menus,
+// the sheet's still while the page has the focus, Esc closes one, "Fermer" does nothing, by the
+// mouse or by Return; a click on "Quitter" ends the web page window and asks about the class, and
+// "Non" ends the program.
+void TestFenetrePrincipale::quitterALaSourisCas()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    programmeWeb();
+    // Our windows in a column on the left of the screen, the web page window to go on the right.
+    const auto place = [](QWidget *w, QPoint coin) {
+        w->windowHandle()->setFramePosition(coin);
+        QTRY_COMPARE(w->windowHandle()->frameGeometry().topLeft(), coin);
+    };
+    place(m_fenetre, QPoint(0, 0));
+    QAction *aide = nullptr;
+    for (QAction *menu : m_fenetre->menuBar()->actions())
+        if (menu->menu() && !aide)
+            aide = parNom(menu->menu()->actions(), "mnuAide");
+    QVERIFY(aide);
+    aide->trigger();
+    QPointer<frmAides> aides = frmAides::instance();
+    QVERIFY(aides);
+    QVERIFY(QTest::qWaitForWindowExposed(aides));
+    place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
+
+    QMenuBar *barre = m_fenetre->menuBar();
+    QAction *titre = parNom(barre->actions(), "mnuFichier");
+    QVERIFY(titre && titre->menu());
+    QMenu *fichier = titre->menu();
+    QAction *fermer = parNom(fichier->actions(), "mnuFermer");
+    QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
+    QVERIFY(fermer && quitter);
+    const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
+
+    // The contact page, with the mouse.
+    LienEtiquette *contact = nullptr;
+    for (LienEtiquette *l : aides->findChildren<LienEtiquette *>())
+        if (l->text() == QStringLiteral("Contacter l'auteur"))
+            contact = l;
+    QVERIFY(contact);
+    QVERIFY(EntreeX::clique(centre(contact)));
+    QTRY_COMPARE(aides->pageVisible(), PagesAide::Contact);
+
+    // What follows runs while the web page window is waited for.
+    bool vu = false;
+    QTimer pendantLAttente;
+    pendantLAttente.setInterval(10);
+    connect(&pendantLAttente, &QTimer::timeout, [&] {
+        if (!ProgrammeModal::enCours())
+            return;
+        pendantLAttente.stop();
+        // Whatever fails here, the window's program does not outlive the check.
+        const auto arret = qScopeGuard([] {
+            if (QProcess *p = ProgrammeModal::enCours())
+                p->kill();
+        });
+        QProcess *p = ProgrammeModal::enCours();
+        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
+        QVERIFY(montree.wait(60000));
+        QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
+
+        // Anything but the menus stays dropped: a toolbar button, a mark box, which a click would
+        // give the focus before any of its events.
+        const bool bilan = Feuille()->bilanVisible();
+        QVERIFY(EntreeX::clique(centre(m_fenetre->pctBarreDeControle(5))));
+        QCOMPARE(Feuille()->bilanVisible(), bilan);
+        QWidget *focus = m_fenetre->focusWidget();
+        QWidget *note = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille())->controle(C::Notes, 3);
+        QVERIFY(note != focus);
+        QVERIFY(EntreeX::clique(centre(note)));
+        QCOMPARE(m_fenetre->focusWidget(), focus);
+
+        // From the help window, dropped too, to the page: its window has the focus, ours have none
+        // when the teacher comes back to the menus, which must be the sheet's still.
+        QVERIFY(EntreeX::clique(centre(aides->lblTitre(PagesAide::Contact))));
+        QTRY_VERIFY(aides->isActiveWindow());
+        QVERIFY(EntreeX::clique(QPoint(1000, 200)));
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
+        QTRY_VERIFY(fichier->isVisible());
+        QVERIFY(EntreeX::clique(item(fermer)));
+        QVERIFY(EntreeX::touche(QStringLiteral("Return")));
+        // One round trip more: a command chosen would have run by now.
+        QVERIFY(EntreeX::deplace(item(quitter)));
+        QVERIFY(fichier->isVisible());
+        QVERIFY(Feuille());
+        QVERIFY(m_script.appels().isEmpty());
+        QCOMPARE(p->state(), QProcess::Running);
+        QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+        QTRY_VERIFY(!fichier->isVisible());
+
+        m_script.repond(Dialogues::Non);
+        QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
+        QTRY_VERIFY(fichier->isVisible());
+        QVERIFY(EntreeX::clique(item(quitter)));
+        QTRY_COMPARE(m_script.appels().size(), 1);
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+        QTRY_COMPARE(p->state(), QProcess::NotRunning);
+        QTRY_COMPARE(m_fins, 1);
+        vu = true;
+    });
+    pendantLAttente.start();
+    // Its first address.
+    QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.appels().size(), 1);
 }
 
 void TestFenetrePrincipale::presentation_data()
@@ -736,3 +906,5 @@ void TestFenetrePrincipale::presentation()
 
 QTEST_MAIN(TestFenetrePrincipale)
 #include "tst_fenetreprincipale.moc"
+
+

@@ -187,6 +187,16 @@ inline bool touches(const QStringList &noms)
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + noms);
 }
 
+// Moves the window whose title is `titre` (a pattern), another program's as well as ours, to a point of
+// the screen, as a person drags it; returns once it has moved.
+inline bool deplaceFenetre(const QString &titre, QPoint ecran)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), u'^' + titre + u'$', QStringLiteral("windowmove"),
+                    QStringLiteral("--sync"), QStringLiteral("%@"), QString::number(ecran.x()),
+                    QString::number(ecran.y())});
+}
+
 inline bool touche(const QString &nom, int fois = 1)
 {
     QStringList noms;

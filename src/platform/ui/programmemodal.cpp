@@ -72,6 +72,24 @@ bool versUnItemAccessible(QObject *cible, QEvent *e)
     }
 }
 
+// A person's input comes first to a window, which hands it to the widget under the pointer, or to
+// the open menu while there is one: only then is it known whether it is for our menus. A window lets
+// through what it would hand to our menus, and the widget's own event is checked as any other.
+bool versLesMenus(QObject *cible, QEvent *e, const QWidget *fenetre)
+{
+    if (!cible->isWindowType())
+        return false;
+    // The pointer and the keys all go to the open menu, a click elsewhere closing it.
+    if (QApplication::activePopupWidget())
+        return true;
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+        return false;
+    // Hover, press and release on the menu bar, as given: the widget under the pointer may take the
+    // focus before any filter sees its event, so no other is handed anything.
+    const QPoint ou = static_cast<QMouseEvent *>(e)->position().toPoint();
+    return qobject_cast<QMenuBar *>(fenetre->childAt(ou));
+}
+
 bool enMarche()
 {
     return g_attente && g_attente->processus->state() != QProcess::NotRunning;
@@ -115,7 +133,9 @@ protected:
         case QEvent::MouseMove:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return bloquee(cible) && !versUnItemAccessible(cible, e);
+            if (!bloquee(cible))
+                return false;
+            return !versLesMenus(cible, e, ancienneFenetre(cible)) && !versUnItemAccessible(cible, e);
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::Shortcut:

@@ -5,8 +5,9 @@ class QAction;
 class QProcess;
 
 // A window shown by another program of ours, held as a modal window of this one: while that
-// program runs, this program's windows take no input and refuse their close box, and the call
-// returns when it ends. For a window whose libraries this program should not load at all.
+// program runs, this program's windows take no input, but for the menus' way to "Quitter", and the
+// call returns when it ends. Their close box is refused, but a main window's: that one ends the other
+// program first. For a window whose libraries this program should not load at all.
 // The other program writes a line on its standard output once its window is shown.
 namespace ProgrammeModal {
 
@@ -31,7 +32,8 @@ Issue execute(const QString &programme, const QStringList &arguments, int delaiF
 QProcess *enCours();
 
 // A menu item of ours that stays at hand while the other program's window is up ("Quitter"): the
-// menu bar and the menus open with the mouse, and this item, alone of them, can be chosen.
+// menu bar and the menus open with the mouse, the arrows and Esc move in an open menu, and this item,
+// alone of them, can be chosen.
 void laisseAccessible(QAction *action);
 
 // Ends the program being waited for, if any: asked to end, killed when it has not within DelaiArret.

@@ -464,8 +464,13 @@ void frmNotes::creeMenus()
     commande(item(imprimer, "mnuImprimerPaysage", QStringLiteral("La feuille de notes en paysage")),
              imprime(&CommandesImpression::ImpressionPaysage));
     QAction *quitter = item(fichier, "mnuQuitter", QStringLiteral("&Quitter"));
-    commandeDifferee(quitter, [] { modQuabrelis3::ProcedureQuitter(); });
-    ProgrammeModal::laisseAccessible(quitter); // the web page window can be up
+    commandeDifferee(quitter, [] {
+        // The web page window can be up: it goes first, as with the main window's close box, so
+        // that nothing hides the question about the class.
+        ProgrammeModal::arrete();
+        modQuabrelis3::ProcedureQuitter();
+    });
+    ProgrammeModal::laisseAccessible(quitter);
 
     QMenu *edition = menu(m_barreMenus, "mnuEdition", QStringLiteral("&Edition"));
     edition->menuAction()->setVisible(false);

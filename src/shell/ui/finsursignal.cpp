@@ -59,13 +59,17 @@ void installe()
     sa.sa_handler = surSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    // A launcher may hand down these signals blocked: held until now, they are delivered here.
     sigset_t signaux;
     sigemptyset(&signaux);
-    sigaddset(&signaux, SIGTERM);
-    sigaddset(&signaux, SIGINT);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        // Run under nohup, the program was asked to outlive its terminal.
+        struct sigaction avant {};
+        if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &avant) == 0 && avant.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &sa, nullptr);
+        sigaddset(&signaux, signal);
+    }
+    // A launcher may hand down these signals blocked: held until now, they are delivered here.
     sigprocmask(SIG_UNBLOCK, &signaux, nullptr);
 }
 

@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// SIGTERM and SIGINT (a session's logout, `kill`, Ctrl+C) end the program as a close of its main
-// window does: unsaved work is asked about first. They are caught from the first instant of main;
-// one that comes before the event loop runs is honoured as soon as it runs.
+// SIGTERM, SIGINT and SIGHUP (a session's logout, `kill`, Ctrl+C, a terminal closed) end the program
+// as a close of its main window does: unsaved work is asked about first. They are caught from the
+// first instant of main; one that comes before the event loop runs is honoured as soon as it runs.
+// A SIGHUP that the launcher ignores (nohup) stays ignored.
 namespace FinSurSignal {
 
 // First thing in main, before the application exists.

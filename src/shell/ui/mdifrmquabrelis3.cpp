@@ -380,11 +380,15 @@ void mdifrmQuabrelis3::creeMenus()
 
 void mdifrmQuabrelis3::basculeMenus()
 {
-    // The active sheet's menus take the place of the main window's own; the toolbar stays.
+    // The sheet's menus take the place of the main window's own while it is open; the toolbar
+    // stays. It is the only child: another program's window in front leaves it the active child,
+    // though Qt then reports none, and the main window's own "Quitter", which asks nothing, must
+    // not stand in for the sheet's.
+    auto *ouverte = qobject_cast<frmNotes *>(fenetreFeuille());
+    const QList<QAction *> voulues = ouverte ? ouverte->barreMenus()->actions() : m_menus;
+    // Each activation of the sheet after the first: the school year if empty, the toolbar.
     QMdiSubWindow *active = m_zone->activeSubWindow();
     auto *feuille = active ? qobject_cast<frmNotes *>(active->widget()) : nullptr;
-    const QList<QAction *> voulues = feuille ? feuille->barreMenus()->actions() : m_menus;
-    // Each activation of the sheet after the first: the school year if empty, the toolbar.
     if (feuille && modQuabrelis3::Feuille() && !modQuabrelis3::Feuille()->premiereActivation()) {
         modQuabrelis3::Feuille()->Activation();
         boutonsClasse(true);
