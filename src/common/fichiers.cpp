@@ -86,12 +86,6 @@ QString enMilliers(qint64 n)
 
 } // namespace
 
-bool PasUnFichier(const QString &chemin)
-{
-    struct stat etat {};
-    return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 && !S_ISREG(etat.st_mode);
-}
-
 QString RaisonTropGrand(qint64 taille, qint64 maximum)
 {
     return QStringLiteral("il est trop grand (%1 octets, pour %2 au plus)").arg(enMilliers(taille), enMilliers(maximum));

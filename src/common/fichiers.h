@@ -7,17 +7,14 @@ inline const QString RaisonPasUnFichier = QStringLiteral("ce n'est pas un fichie
 // Why a save leaves a file alone whose rights forbid writing it (as "chmod 444" leaves it).
 inline const QString RaisonLectureSeule = QStringLiteral("il est en lecture seule (ses droits ne permettent pas de le modifier)");
 
-// True when a folder, a named pipe or a device stands at `chemin`, links followed: such a path is
-// never opened, since opening a pipe waits for a writer that never comes. Nothing there is false.
-bool PasUnFichier(const QString &chemin);
-
 // Why a file larger than its layout allows is not read: "il est trop grand (2 147 483 648 octets,
 // pour 378 554 250 au plus)", the figures grouped by thousands.
 QString RaisonTropGrand(qint64 taille, qint64 maximum);
 
-// Why `chemin` cannot be the file its reader takes, told before anything is opened or asked: it is
-// not a file (RaisonPasUnFichier), or it is larger than `maximum`. Empty when it may be read, and
-// when nothing stands there.
+// Why `chemin` cannot be the file its reader takes, told before anything is opened or asked: a
+// folder, a named pipe or a device stands there, links followed (RaisonPasUnFichier: such a path is
+// never opened, since opening a pipe waits for a writer that never comes), or it is larger than
+// `maximum`. Empty when it may be read, and when nothing stands there.
 QString RaisonDeRefus(const QString &chemin, qint64 maximum);
 
 // Writes a whole file through a temporary file beside it, renamed over it once flushed: a crash or

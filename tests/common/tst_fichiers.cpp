@@ -71,7 +71,7 @@ void TestFichiers::seulUnFichierEstLu()
 
     for (const QString &chemin : {pipe, dossier.filePath(QStringLiteral("lienpipe.not")), dossier.path(),
                                   QStringLiteral("/dev/zero")}) {
-        QVERIFY2(PasUnFichier(chemin), qPrintable(chemin));
+        QVERIFY2(RaisonDeRefus(chemin, 1000) == RaisonPasUnFichier, qPrintable(chemin));
         QByteArray lu = "avant";
         QString erreur;
         bool ok = true;
@@ -84,7 +84,7 @@ void TestFichiers::seulUnFichierEstLu()
         QCOMPARE(lu, QByteArray("avant"));
     }
     for (const QString &chemin : {fichier, dossier.filePath(QStringLiteral("lien.not")), dossier.filePath(QStringLiteral("absent"))})
-        QVERIFY2(!PasUnFichier(chemin), qPrintable(chemin));
+        QVERIFY2(RaisonDeRefus(chemin, 1000).isEmpty(), qPrintable(chemin));
     QByteArray lu;
     QVERIFY(LectureBornee(dossier.filePath(QStringLiteral("lien.not")), 1000, lu));
     QCOMPARE(lu, QByteArray("12"));
