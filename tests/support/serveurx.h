@@ -85,10 +85,8 @@ public:
         return true;
     }
 
-    QProcessEnvironment environnement() const { return m_environnement; }
-
-    // Runs one case of this test program on the server, with the rows given (empty: all of them);
-    // true when it passed. What it printed is in sortie().
+    // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
+    // when it ran and passed. What it printed is in sortie().
     bool lanceCas(const QString &cas, int delai = 240000)
     {
         QProcess essai;
