@@ -186,7 +186,6 @@ Page page(const InstantaneFeuille &f)
     page.hauteur = 16200;
     page.zone = f.zone;
     Traceur p(page);
-    p.tailleMinimale = TailleLisible;
     using R = Traceur::Repli;
     // Assignment columns end at the Bo/Ma rule, or at the frame without one. A column that the
     // layout places at or past it (one after the last assignment with statistics) prints nothing:
@@ -195,8 +194,8 @@ Page page(const InstantaneFeuille &f)
     const double finColonnes = bonus ? g.xLigneBoMa : 10870;
     auto colonne = [&](double xk, const QString &texte) { return std::pair{xk, xk < finColonnes ? texte : QString()}; };
     // Past the columns with statistics a text that only a speck would fit is left out; the texts
-    // of those columns print at the least legible size at worst, a title cut shorter.
-    auto repli = [&f](int k) { return f.aUnBilan(k) ? R::TailleMinimale : R::Omis; };
+    // of those columns are cut at the least legible size, never printed across their neighbour.
+    auto repli = [&f](int k) { return f.aUnBilan(k) ? R::Coupe : R::Omis; };
     // The room of a text in the assignment columns ends before whatever comes first on its line:
     // the next text printed, the Bo/Ma rule or the frame. A wide text ("Abst(e)") prints smaller
     // instead of running into it.
@@ -235,12 +234,12 @@ Page page(const InstantaneFeuille &f)
     // assignments' captions.
     for (int i = 0; i < 4; ++i)
         p.texteDans(g.xLibellesMoyennes[size_t(i)], 2000, LibellesMoyennes[size_t(i)], g.lignes[7 + i].x1 - JeuRegle,
-                    R::TailleMinimale);
+                    R::Coupe);
     const double finLibelles = g.lignes[12].x1 - JeuRegle;
-    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles, R::TailleMinimale);
-    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles, R::TailleMinimale);
+    p.texteDans(g.xLibelles, 2000, QStringLiteral("Dates"), finLibelles, R::Coupe);
+    p.texteDans(g.xLibelles, 1400, QStringLiteral("Coef."), finLibelles, R::Coupe);
     p.taille(g.tailleIntitules);
-    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles, R::TailleMinimale);
+    p.texteDans(g.xLibelles, 1700, g.intitules, finLibelles, R::Coupe);
 
     // Assignment heads: coefficient, title when the assignment has statistics, date.
     auto coefficient = [&](int k) {
@@ -258,7 +257,7 @@ Page page(const InstantaneFeuille &f)
 
     if (bonus) {
         p.taille(g.tailleBoMa);
-        p.texteDans(g.xBoMa, 1700, boMa, ligneTitres.fin(g.xBoMa), R::TailleMinimale);
+        p.texteDans(g.xBoMa, 1700, boMa, ligneTitres.fin(g.xBoMa), R::Coupe);
         p.ligne(g.xLigneBoMa, 1350, g.xLigneBoMa, 16000);
     }
 
@@ -307,7 +306,7 @@ Page page(const InstantaneFeuille &f)
         }
         if (!bonusMalus.isEmpty()) {
             p.taille(g.tailleBonus);
-            p.texteDans(g.xBonus, y, bonusMalus, ligne.fin(g.xBonus), R::TailleMinimale);
+            p.texteDans(g.xBonus, y, bonusMalus, ligne.fin(g.xBonus), R::Coupe);
         }
     }
 

@@ -198,7 +198,6 @@ Page page(const InstantaneFeuille &f)
     page.orientation = Orientation::Paysage;
     page.zone = f.zone;
     Traceur p(page);
-    p.tailleMinimale = TailleLisible;
     using R = Traceur::Repli;
     // Assignment columns end at the Bon/Ma rule, or at the frame without one: a column that the
     // layout places at or past it (one after the last assignment with statistics) prints nothing.
@@ -206,8 +205,8 @@ Page page(const InstantaneFeuille &f)
     auto dansColonne = [&](int k, auto &&texteDe) { return x(k) < finColonnes ? texteDe(k) : QString(); };
     // The room of a text in the assignment columns ends before whatever comes first on its line:
     // the next text printed, the Bon/Ma rule or the frame. Past the columns with statistics a text
-    // that only a speck would fit is left out; those of the columns with statistics are not, a
-    // title cut shorter.
+    // that only a speck would fit is left out; those of the columns with statistics are cut at
+    // the least legible size.
     auto bornes = [&](double xBonMa, const QString &bonMa, auto &&texteDe) {
         Bornes b(page.largeur);
         b.regle(10870);
@@ -218,9 +217,9 @@ Page page(const InstantaneFeuille &f)
             b.texte(x(k), dansColonne(k, texteDe));
         return b;
     };
-    auto colonnes = [&](double y, const Bornes &b, auto &&texteDe, R repli = R::TailleMinimale) {
+    auto colonnes = [&](double y, const Bornes &b, auto &&texteDe) {
         for (int k = 1; k <= 10; ++k)
-            p.texteDans(x(k), y, dansColonne(k, texteDe), b.fin(x(k)), f.aUnBilan(k) ? repli : R::Omis);
+            p.texteDans(x(k), y, dansColonne(k, texteDe), b.fin(x(k)), f.aUnBilan(k) ? R::Coupe : R::Omis);
     };
 
     enTete(p, f.classe, 1700, 100, 1700 + 150.0 * f.classe.size(), 130, f.trimestre + QStringLiteral("  ") + f.annee);
@@ -267,7 +266,7 @@ Page page(const InstantaneFeuille &f)
     auto titre = [&](int k) { return f.aUnBilan(k) ? Coupes::titre(f.titres[size_t(k - 1)], 6) : QString(); };
     auto date = [&](int k) { return Coupes::date(f.dates[size_t(k - 1)]); };
     colonnes(970, bornes(0, {}, coefficient), coefficient);
-    colonnes(1270, bornes(0, {}, titre), titre, R::Coupe);
+    colonnes(1270, bornes(0, {}, titre), titre);
     p.taille(5);
     // "Bon/Ma" stands on the dates' line.
     colonnes(1580, bornes(10480, bonus ? QStringLiteral("Bon/Ma") : QString(), date), date);
@@ -287,7 +286,7 @@ Page page(const InstantaneFeuille &f)
         auto note = [&](int k) { return f.note(k, i); };
         const Bornes ligne = bornes(10500, f.bonusMalus[size_t(i)], note);
         colonnes(y, ligne, note);
-        p.texteDans(10500, y, f.bonusMalus[size_t(i)], ligne.fin(10500), R::TailleMinimale);
+        p.texteDans(10500, y, f.bonusMalus[size_t(i)], ligne.fin(10500), R::Coupe);
     }
 
     static constexpr std::array<double, 3> XTrimestresMoyenne = {3830, 4210, 4590};

@@ -95,10 +95,9 @@ QString titreNotes(int trimestre)
 
 void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite, double ySuite, const QString &suite)
 {
-    const double fin = p.page().largeur;
     p.gras(true);
     p.taille(12);
-    p.texteDans(x, y, classe, fin, Traceur::Repli::Coupe);
+    p.texteDans(x, y, classe);
     const Boite nom = p.page().elements.isEmpty() || classe.isEmpty()
                           ? Boite{x, y, x, y}
                           : boite(p.page(), std::get<Texte>(p.page().elements.last()));
@@ -108,6 +107,6 @@ void enTete(Traceur &p, const QString &classe, double x, double y, double xSuite
     const Boite suiteBoite = boite(p.page(), Texte{xSuite, ySuite, suite, p.police});
     if (nom.y1 < suiteBoite.y2 && suiteBoite.y1 < nom.y2)
         xSuite = std::max(xSuite, std::ceil(nom.x2 + largeurTexteTwips(p.police, QStringLiteral(" ")) / twipsParUniteX(p.page())));
-    p.texteDans(xSuite, ySuite, suite, fin, Traceur::Repli::Coupe);
+    p.texteDans(xSuite, ySuite, suite);
 }
 } // namespace Impression

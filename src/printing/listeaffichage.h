@@ -127,6 +127,9 @@ struct Document {
     QList<Page> pages;
 };
 
+// The least size, in points, a print sets a text at: smaller, it reads as a speck.
+inline constexpr double TailleLisible = 4.5;
+
 // Draws into one page with the printer's current state, so that a layout reads like the
 // Parts: set the font or the pen width, then print at positions. An empty text prints nothing.
 class Traceur
@@ -144,17 +147,18 @@ public:
 
     // What texteDans does with a text that holds in its room only below `tailleMinimale`.
     enum class Repli {
-        Omis,           // leaves it out
-        TailleMinimale, // prints it at that size all the same: it must not be missing
-        Coupe,          // prints at that size as many of its first characters as hold
+        Omis,  // leaves it out
+        Coupe, // prints at that size as many of its first characters as hold
     };
     // The least size texteDans prints at (never above the font's own): 0 for any.
-    double tailleMinimale = 0;
+    double tailleMinimale = TailleLisible;
 
     void texte(double x, double y, const QString &texte);
-    // The same, made smaller when it would run past x = xFin (page units), and left out when it has
-    // no room at all or stands past the printable area: see mesuretexte.h.
-    void texteDans(double x, double y, const QString &texte, double xFin, Repli repli = Repli::Omis);
+    // The same, made smaller when it would run past x = xFin (page units) or the printable area's
+    // right edge, and left out when it has no room at all: see mesuretexte.h.
+    void texteDans(double x, double y, const QString &texte, double xFin, Repli repli = Repli::Coupe);
+    // ... with room up to the printable area's right edge.
+    void texteDans(double x, double y, const QString &texte, Repli repli = Repli::Coupe);
     void ligne(double x1, double y1, double x2, double y2);
     void ligne(double x1, double y1, double x2, double y2, Couleur c);
     void point(double x, double y);

@@ -88,6 +88,14 @@ double twipsParUniteY(const Page &page)
     return etendue(page, false);
 }
 
+double bordDroit(const Page &page)
+{
+    if (page.unites == Unites::Echelle)
+        return page.gauche + page.largeur;
+    const bool paysage = page.orientation == Orientation::Paysage;
+    return page.gauche + (paysage ? page.zone.hauteurMm : page.zone.largeurMm) * TwipsParMm;
+}
+
 namespace {
 // The figures of the sheet keep one or two blanks after them to line up on screen.
 double largeurEncree(const Police &police, const QString &texte)
@@ -130,18 +138,17 @@ double Bornes::fin(double x) const
 void Traceur::texteDans(double x, double y, const QString &t, double xFin, Repli repli)
 {
     // Past the printable area the printer would cut it at the paper's edge.
-    if (t.isEmpty() || x >= page_.largeur)
+    xFin = std::min(xFin, bordDroit(page_));
+    // No room at all before a rule or the next text: it could not print without crossing it.
+    if (t.isEmpty() || xFin <= x)
         return;
     Police p = police;
     const double plancher = std::min(tailleMinimale, police.taille);
-    // No room at all before a rule or the next text: it could not print without crossing it.
-    const double tient = xFin > x ? tailleQuiTient(page_, police, t, xFin - x) : 0;
     QString texte = t;
-    if (tient > 0 && tient >= plancher) {
+    const double tient = tailleQuiTient(page_, police, t, xFin - x);
+    if (tient >= plancher) {
         p.taille = tient;
-    } else if (repli == Repli::TailleMinimale && plancher > 0) {
-        p.taille = plancher;
-    } else if (repli == Repli::Coupe && plancher > 0 && xFin > x) {
+    } else if (repli == Repli::Coupe) {
         p.taille = plancher;
         while (!texte.isEmpty() && tailleQuiTient(page_, p, texte, xFin - x) < plancher)
             texte.chop(1);
@@ -151,5 +158,10 @@ void Traceur::texteDans(double x, double y, const QString &t, double xFin, Repli
         return;
     }
     page_.elements.append(Texte{x, y, texte, p, couleur});
+}
+
+void Traceur::texteDans(double x, double y, const QString &t, Repli repli)
+{
+    texteDans(x, y, t, bordDroit(page_), repli);
 }
 } // namespace Impression

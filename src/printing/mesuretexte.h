@@ -8,9 +8,6 @@
 // place: a text that would overprint another or leave its frame prints smaller, from its anchor.
 namespace Impression {
 
-// The least size, in points, a grade sheet prints a text at: smaller, it reads as a speck.
-inline constexpr double TailleLisible = 4.5;
-
 // The least room, in page units, a text leaves before the next text on its right.
 inline constexpr double JeuTexte = 30;
 // ... and before a rule or the frame: the last letter's own side bearing keeps it off already.
@@ -23,6 +20,9 @@ double largeurTexteTwips(const Police &police, const QString &texte);
 // turned for landscape).
 double twipsParUniteX(const Page &page);
 double twipsParUniteY(const Page &page);
+
+// The x of the printable area's right edge, in page units.
+double bordDroit(const Page &page);
 
 // What a text covers, in page units; blanks at its end print nothing and cover nothing.
 struct Boite {

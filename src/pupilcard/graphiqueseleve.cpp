@@ -1,4 +1,5 @@
 #include "pupilcard/graphiqueseleve.h"
+#include "printing/mesuretexte.h"
 #include "pupilcard/ficheeleve.h"
 
 #include <optional>
@@ -49,13 +50,20 @@ struct Echantillons {
 constexpr Echantillons LegendeEcran{1000, 10, 350, 10, 700, 100, 450, 400, 20, 1, 4};
 constexpr Echantillons LegendePapier{7700, 4850, 5300, 7000, 7500, 5000, 5350, 7250, 30, 8, 10};
 
-void echantillons(Traceur &t, const Donnees &d, const Echantillons &e)
+void echantillons(Traceur &t, const Donnees &d, const Echantillons &e, Surface s)
 {
+    // On paper the names hold between the legend's place and the paper's edge.
+    auto texte = [&t, s](double x, double y, const QString &texte) {
+        if (s == Surface::Papier)
+            t.texteDans(x, y, texte);
+        else
+            t.texte(x, y, texte);
+    };
     t.epaisseur = e.largeurLignes;
-    t.texte(e.xTexte, e.yTexteClasse, QStringLiteral("La classe (") + d.classe + u')');
+    texte(e.xTexte, e.yTexteClasse, QStringLiteral("La classe (") + d.classe + u')');
     t.ligne(e.x1, e.yClasse, e.x2, e.yClasse, CouleurClasse);
     t.ligne(e.x1, e.yEleve, e.x2, e.yEleve, CouleurEleve);
-    t.texte(e.xTexte, e.yTexteEleve, d.nom + u' ' + d.prenom);
+    texte(e.xTexte, e.yTexteEleve, d.nom + u' ' + d.prenom);
     t.epaisseur = e.largeurMarques;
     t.cercle(e.xMarque, e.yClasse, e.rayon, CouleurClasse);
     t.point(e.xMarque, e.yEleve, CouleurEleve);
@@ -64,7 +72,7 @@ void echantillons(Traceur &t, const Donnees &d, const Echantillons &e)
 // The legend and the marks table that only paper has.
 void legendeEtTableau(Traceur &t, const Donnees &d)
 {
-    echantillons(t, d, LegendePapier);
+    echantillons(t, d, LegendePapier, Surface::Papier);
 
     auto horizontale = [&t](double x1, double y, int epaisseur) {
         t.epaisseur = epaisseur;
@@ -93,11 +101,13 @@ void legendeEtTableau(Traceur &t, const Donnees &d)
     for (int r = 0; r < 6; ++r)
         t.texte(1400, 6600 + 400 * r, QStringLiteral("Trim. %1").arg(r % 3 + 1));
     t.italique(false);
+    // A mark out of a large maximum ("87,25 / 100") holds in its cell, before the next rule.
     for (int k = 1; k <= 10; ++k) {
         const double x = 2000 + 800 * (k - 1);
         for (int r = 0; r < 6; ++r) {
             const auto &libelles = r < 3 ? d.resultats.eleve : d.resultats.classe;
-            t.texte(x, 6600 + 400 * r, libelles[size_t(ResultatsEleve::DebutTextes + 10 * (r % 3) + k - 1)]);
+            t.texteDans(x, 6600 + 400 * r, libelles[size_t(ResultatsEleve::DebutTextes + 10 * (r % 3) + k - 1)],
+                        x + 750 - Impression::JeuRegle);
         }
     }
 }
@@ -106,9 +116,9 @@ void entetePapier(Traceur &t, const Donnees &d, int periode)
 {
     t.taille(10);
     const double h = hauteurLigne(10);
-    t.texte(7000, 400, d.nom + u' ' + d.prenom);
-    t.texte(7000, 400 + 2 * h, d.classe);
-    t.texte(7000, 400 + 3 * h, QString::fromUtf8(MotsPapier[periode]) + d.anneeScolaire);
+    t.texteDans(7000, 400, d.nom + u' ' + d.prenom);
+    t.texteDans(7000, 400 + 2 * h, d.classe);
+    t.texteDans(7000, 400 + 3 * h, QString::fromUtf8(MotsPapier[periode]) + d.anneeScolaire);
     t.taille(TaillePage);
 }
 
@@ -324,7 +334,7 @@ Impression::Page legende(const Donnees &d)
     Impression::Page p = nouvellePage(Surface::Ecran, LargeurLegende, HauteurLegende);
     Traceur t(p);
     t.taille(TailleEcran);
-    echantillons(t, d, LegendeEcran);
+    echantillons(t, d, LegendeEcran, Surface::Ecran);
     return p;
 }
 

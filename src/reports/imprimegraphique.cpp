@@ -31,7 +31,7 @@ void titre(Traceur &t, const QString &texte)
 {
     t.gras(true);
     t.taille(12);
-    t.texte(2250, 0, texte);
+    t.texteDans(2250, 0, texte);
     t.gras(false);
     t.taille(8);
 }
@@ -150,13 +150,13 @@ Document ImprimeClassement(const QString &texteTitre, const QString &texte)
     Traceur t(g.page);
     t.taille(8);
     t.gras(true);
-    t.texte(2640, 0, texteTitre);
+    t.texteDans(2640, 0, texteTitre);
     t.gras(false);
     t.texte(0, 360, EnteteClassement);
     double y = 720;
     for (const QString &ligne : texte.split(QStringLiteral("\r\n")))
         if (!ligne.trimmed().isEmpty()) {
-            t.texte(0, y, ligne);
+            t.texteDans(0, y, ligne);
             y += 280;
         }
     return g.fin();

@@ -1,10 +1,14 @@
 #include "../support/classeentest.h"
+#include "controleimpression.h"
 #include "feuilleessai.h"
 #include "printing/commandesimpression.h"
 #include "printing/impressionnotes.h"
 #include "printing/impressionsfeuille.h"
 #include "printing/mesuretexte.h"
 #include "printing/imprimante.h"
+#include "pupilcard/graphiqueseleve.h"
+#include "reports/imprimebilan.h"
+#include "reports/imprimegraphique.h"
 #include "shell/vieclasse.h"
 
 #include <QFile>
@@ -68,6 +72,8 @@ private slots:
     void rienNeDepasse();
     void rienApresLaDerniereColonne_data();
     void rienApresLaDerniereColonne();
+    void toutesLesImpressions_data();
+    void toutesLesImpressions();
     void tailleDuPapier_data();
     void tailleDuPapier();
     void blancsDuNomDeClasse_data();
@@ -596,14 +602,18 @@ InstantaneFeuille classeChargee(int n, int d, bool bonus, const ZoneImprimable &
 
 // Marks in assignments 1 to d, and after them an assignment with a coefficient, a date and only
 // not-graded texts: the layout places its column by d alone, at or past the last printed one.
-InstantaneFeuille apresLaDerniere(int n, int d, bool bonus, const ZoneImprimable &zone = {})
+// `k` is that assignment, d + 1 unless said.
+InstantaneFeuille apresLaDerniere(int n, int d, bool bonus, const ZoneImprimable &zone = {}, int k = 0,
+                                  const QString &coefficient = QStringLiteral("2,00"))
 {
+    if (k == 0)
+        k = d + 1;
     InstantaneFeuille f = feuilleEssai(n, d, bonus);
     f.zone = zone;
-    f.coefficients[size_t(d + 1)] = QStringLiteral("2,00");
-    f.dates[size_t(d)] = QStringLiteral("15/01/2027");
-    f.notes[size_t(d * 50 + 2)] = QStringLiteral("Abs");
-    f.notes[size_t(d * 50 + 3)] = QStringLiteral("Excus.");
+    f.coefficients[size_t(k)] = coefficient;
+    f.dates[size_t(k - 1)] = QStringLiteral("15/01/2027");
+    f.notes[size_t((k - 1) * 50 + 2)] = QStringLiteral("Abs");
+    f.notes[size_t((k - 1) * 50 + 3)] = QStringLiteral("Excus.");
     if (bonus) {
         f.bonusMalus.fill(QString());
         f.bonusMalus[1] = QStringLiteral("1");
@@ -618,17 +628,21 @@ struct CasApresLaDerniere {
     const char *nom;
     int n, d;
     bool bonus, paysage;
+    int k = 0;
+    const char *coefficient = "2,00";
 };
+// A one-figure coefficient holds in the sliver between the frame and the paper's edge.
 const CasApresLaDerniere CasApres[] = {
     {"A, colonne 6 a 11060", 12, 5, false, false},     {"A bonus, colonne 6 a 10620", 12, 5, true, false},
     {"D, colonne 6 a 10760", 50, 5, false, false},     {"D bonus, colonne 6 a 10380", 50, 5, true, false},
     {"C bonus, colonne 8 a 10710", 30, 7, true, false}, {"E bonus, colonne 8 a 10710", 48, 7, true, false},
     {"paysage bonus, colonne 7 a 10400", 20, 6, true, true}, {"paysage, colonne 8 a 11240", 44, 7, false, true},
+    {"paysage bonus, colonne 9 a 10960", 20, 7, true, true, 9, "2"}, {"paysage, colonne 9 a 10960", 44, 8, false, true, 9, "2"},
 };
 
 Page pageApres(const CasApresLaDerniere &c, const ZoneImprimable &zone = {})
 {
-    const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone);
+    const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone, c.k, QString::fromLatin1(c.coefficient));
     return c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f);
 }
 } // namespace
@@ -665,31 +679,13 @@ void TstImpressionFeuille::rienNeDepasse_data()
     }
 }
 
-// Every text of the page stays short of the vertical rules its line crosses (the frame's
-// included) and of every other text; texts past the printable area (which the printer does not
-// show) aside.
+// Every text of the page stays legible, on the paper, short of the vertical rules its line
+// crosses (the frame's included) and of every other text.
 void TstImpressionFeuille::rienNeDepasse()
 {
     QFETCH(Page, page);
-    const QList<Texte> tous = textes(page);
-    QList<Ligne> verticales;
-    for (const Ligne &l : lignes(page))
-        if (l.x1 == l.x2)
-            verticales.append(l);
-    for (qsizetype i = 0; i < tous.size(); ++i) {
-        const Texte &t = tous[i];
-        if (t.x >= page.largeur)
-            continue;
-        const Boite b = boite(page, t);
-        const QString qui = QStringLiteral("\"%1\" (%2, %3) taille %4").arg(t.texte).arg(t.x).arg(t.y).arg(t.police.taille);
-        QVERIFY2(b.x2 <= page.largeur, qPrintable(qui));
-        for (const Ligne &l : verticales)
-            if (t.x < l.x1 && qMin(l.y1, l.y2) < b.y2 && b.y1 < qMax(l.y1, l.y2))
-                QVERIFY2(b.x2 <= l.x1, qPrintable(qui + QStringLiteral(" passe la regle %1 de %2").arg(l.x1).arg(b.x2 - l.x1)));
-        for (qsizetype j = 0; j < tous.size(); ++j)
-            if (j != i && tous[j].x < page.largeur)
-                QVERIFY2(!b.chevauche(boite(page, tous[j])), qPrintable(qui + QStringLiteral(" sur \"%1\"").arg(tous[j].texte)));
-    }
+    const QStringList defauts = defautsDeLaPage(page);
+    QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
 void TstImpressionFeuille::rienApresLaDerniereColonne_data()
@@ -701,7 +697,7 @@ void TstImpressionFeuille::rienApresLaDerniereColonne_data()
     const ZoneImprimable a4, large{202.8, 287};
     for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{large, "202,8 mm"}})
         for (const CasApresLaDerniere &c : CasApres) {
-            const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone);
+            const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone, c.k, QString::fromLatin1(c.coefficient));
             QStringList gardes;
             for (int p = 0; p < c.n; ++p) {
                 gardes << f.noms[size_t(p)] << f.prenoms[size_t(p)];
@@ -742,6 +738,139 @@ void TstImpressionFeuille::rienApresLaDerniereColonne()
         QVERIFY2(i >= 0, qPrintable(g));
         imprimes.removeAt(i);
     }
+}
+
+namespace {
+// Every text a print takes from the class, as wide as its letters go: capital W.
+InstantaneFeuille classeLarge(int n, int d, bool bonus)
+{
+    InstantaneFeuille f = feuilleEssai(n, d, bonus);
+    const QString w = QString(40, u'W');
+    for (int k = 1; k <= 10; ++k) {
+        f.titres[size_t(k - 1)] = w;
+        f.dates[size_t(k - 1)] = w;
+        if (k <= d)
+            f.coefficients[size_t(k)] = QStringLiteral("100,00");
+    }
+    for (int p = 0; p < n; ++p) {
+        f.noms[size_t(p)] = w;
+        f.prenoms[size_t(p)] = w;
+        f.appreciations[size_t(p)] = QString(150, u'W');
+        f.notes[size_t(p % qMax(d, 1) * 50 + p)] = QStringLiteral("Abst(e)");
+        if (bonus)
+            f.bonusMalus[size_t(p)] = QStringLiteral("-10,5");
+    }
+    for (int i = 50; i <= 53; ++i)
+        f.appreciations[size_t(i)] = QString(150, u'W');
+    f.classe = QStringLiteral("TERMINALE WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    return f;
+}
+
+Bilans::ContenuBilanImprime bilanLarge(const QString &titre)
+{
+    Bilans::ContenuBilanImprime c;
+    c.trimestre = 2;
+    c.nomClasse = QStringLiteral("4B");
+    c.anneeScolaire = QStringLiteral(" 2026/2027");
+    c.date = QDate(2026, 12, 14);
+    for (int s = 0; s < Bilans::NombreSeries; ++s) {
+        c.table.LblBilanComplet[size_t(1 + s)] = s < 4 ? Bilans::enteteParDefaut(s) : titre.arg(s - 3);
+        c.table.LblBilanComplet[size_t(Bilans::cellule(s, 0))] = QStringLiteral("12,35 ");
+        c.table.LblBilanComplet[size_t(Bilans::cellule(s, 3))] = QStringLiteral("12");
+        c.table.LblBilanComplet[size_t(Bilans::cellule(s, 6))] = QStringLiteral(" 33,33%");
+    }
+    c.avis = {QString(150, u'W'), QString(150, u'W'), QString(150, u'W'), QString(150, u'W')};
+    return c;
+}
+
+GraphiquesEleve::Donnees eleveLarge(const QString &nom, const QString &note)
+{
+    GraphiquesEleve::Donnees d;
+    d.classe = nom;
+    d.nom = nom;
+    d.prenom = nom;
+    d.anneeScolaire = QStringLiteral(" 2026/2027");
+    for (int i = 0; i < 30; ++i) {
+        d.resultats.eleve[size_t(i)] = QStringLiteral("17,45");
+        d.resultats.eleve[size_t(30 + i)] = note;
+        d.resultats.classe[size_t(i)] = QStringLiteral("11,5");
+        d.resultats.classe[size_t(30 + i)] = note;
+        d.moyenneSaisie[size_t(i)] = true;
+    }
+    return d;
+}
+} // namespace
+
+void TstImpressionFeuille::toutesLesImpressions_data()
+{
+    QTest::addColumn<Page>("page");
+    const ZoneImprimable a4, large{202.8, 287};
+    for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{large, "202,8 mm"}}) {
+        // The teacher's sheets: a date still too wide at the least legible size.
+        InstantaneFeuille f = feuilleEssai(50, 10, true);
+        f.zone = zone;
+        for (int k = 0; k < 10; ++k)
+            f.dates[size_t(k)] = QStringLiteral("RATTRAPAGE");
+        QTest::addRow("E 50 bonus, dates RATTRAPAGE, %s", papier) << ImpressionNotes::page(f);
+        f = feuilleEssai(48, 8, true);
+        f.zone = zone;
+        f.dates[7] = QStringLiteral("WWWWWWWWWW");
+        QTest::addRow("paysage 48 bonus, date 8 WWWWWWWWWW, %s", papier) << ImpressionPaysage::page(f);
+        f = feuilleEssai(12, 6);
+        f.zone = zone;
+        for (int k = 0; k < 6; ++k)
+            f.dates[size_t(k)] = QStringLiteral("WWWWWWWW");
+        QTest::addRow("A, dates WWWWWWWW, %s", papier) << ImpressionNotes::page(f);
+
+        struct Cas { const char *nom; int n, d; bool bonus; };
+        for (const Cas &c : {Cas{"A", 12, 6, false}, Cas{"A bonus", 40, 6, true}, Cas{"B bonus", 44, 6, true},
+                             Cas{"C", 30, 10, false}, Cas{"C bonus", 46, 8, true}, Cas{"D bonus", 50, 6, true},
+                             Cas{"D", 47, 3, false}, Cas{"E bonus", 50, 10, true}, Cas{"E", 48, 7, false}}) {
+            InstantaneFeuille l = classeLarge(c.n, c.d, c.bonus);
+            l.zone = zone;
+            QTest::addRow("notes %s, tout en W, %s", c.nom, papier) << ImpressionNotes::page(l);
+        }
+        for (const Cas &c : {Cas{"paysage", 20, 7, false}, Cas{"paysage bonus", 44, 10, true}, Cas{"paysage 50 bonus", 50, 8, true}}) {
+            InstantaneFeuille l = classeLarge(c.n, c.d, c.bonus);
+            l.zone = zone;
+            QTest::addRow("%s, tout en W, %s", c.nom, papier) << ImpressionPaysage::page(l);
+        }
+        for (int n : {20, 50}) {
+            InstantaneFeuille l = classeLarge(n, 5, false);
+            l.zone = zone;
+            QTest::addRow("appreciations %d, tout en W, %s", n, papier) << ImpressionAppreciations::page(l);
+            QTest::addRow("liste %d, tout en W, %s", n, papier) << ImpressionListe::page(l, 0);
+        }
+    }
+
+    // The statistics table: assignment titles in the narrow columns, a class appreciation of
+    // capitals.
+    for (const char *titre : {"Contrôle de géométrie n° %1", "Devoir %1", "WWWWWWWWWWWWWWWWWWWW %1"})
+        QTest::addRow("bilan, \"%s\"", titre) << Bilans::ImprimeBilan(bilanLarge(QString::fromUtf8(titre))).pages[0];
+
+    // The charts on paper, under a caption as long as a title makes it.
+    const QString legende = QStringLiteral("Répartition des notes du devoir ") + QString(60, u'W');
+    QTest::newRow("secteurs") << Bilans::ImprimeSecteurs(Bilans::AfficheSecteurs({3, 5, 8, 6, 4, 2}), legende).pages[0];
+    QTest::newRow("histogramme")
+        << Bilans::ImprimeHistogramme(Bilans::AfficheHistogramme({"3", "5", "8", "6", "4", "2"}), legende).pages[0];
+    QTest::newRow("classement")
+        << Bilans::ImprimeClassement(legende, QStringLiteral("  1         18,50              ") + QString(40, u'W')
+                                                  + QStringLiteral("\r\n  2         17,00              DUPONT Jean"))
+               .pages[0];
+
+    // The pupil's sheet: a long name in the heading and the legend, marks out of 100 in the table.
+    for (int periode = 0; periode <= GraphiquesEleve::Annee; ++periode)
+        QTest::addRow("fiche de l'eleve, periode %d", periode)
+            << GraphiquesEleve::feuilleImprimee(eleveLarge(QString(30, u'W'), QStringLiteral("87,25 / 100")), periode).pages[0];
+}
+
+// Every print of the program, filled as wide as its boxes take: nothing illegible, off the
+// paper, across a rule or over another text.
+void TstImpressionFeuille::toutesLesImpressions()
+{
+    QFETCH(Page, page);
+    const QStringList defauts = defautsDeLaPage(page);
+    QVERIFY2(defauts.isEmpty(), qPrintable(QStringLiteral("%1 defauts, dont\n").arg(defauts.size()) + defauts.mid(0, 8).join(QLatin1Char('\n'))));
 }
 
 void TstImpressionFeuille::tailleDuPapier_data()

@@ -86,15 +86,16 @@ void TstListeAffichage::texteDansSaPlace_data()
     QTest::newRow("plus petit") << 5000.0 << 400.0 << 4.5 << int(R::Omis) << "Abst(e)" << 6.0;
     QTest::newRow("sans plancher") << 5000.0 << 200.0 << 0.0 << int(R::Omis) << "Abst(e)" << 3.0;
     QTest::newRow("omis sous le plancher") << 5000.0 << 200.0 << 4.5 << int(R::Omis) << "" << 0.0;
-    QTest::newRow("garde au plancher") << 5000.0 << 200.0 << 4.5 << int(R::TailleMinimale) << "Abst(e)" << 4.5;
     QTest::newRow("coupe au plancher") << 5000.0 << 200.0 << 4.5 << int(R::Coupe) << "Abst" << 4.5;
-    QTest::newRow("sans place") << 5000.0 << 0.0 << 0.0 << int(R::TailleMinimale) << "" << 0.0;
-    QTest::newRow("sans place, garde") << 5000.0 << 0.0 << 4.5 << int(R::TailleMinimale) << "Abst(e)" << 4.5;
-    QTest::newRow("hors de la page") << 11060.0 << 500.0 << 4.5 << int(R::TailleMinimale) << "" << 0.0;
+    QTest::newRow("sans place") << 5000.0 << 0.0 << 0.0 << int(R::Coupe) << "" << 0.0;
+    QTest::newRow("sans place, au plancher") << 5000.0 << 0.0 << 4.5 << int(R::Coupe) << "" << 0.0;
+    QTest::newRow("hors de la page") << 11060.0 << 500.0 << 4.5 << int(R::Coupe) << "" << 0.0;
+    // The room ends at the paper's edge, whatever the layout says.
+    QTest::newRow("jusqu'au bord") << 10750.0 << 500.0 << 4.5 << int(R::Coupe) << "Abst(" << 4.5;
 }
 
 // A text that does not hold in its room prints smaller, down to the least size; below it, it is
-// left out, printed at that size or cut, as its caller asks. Past the page, never.
+// left out or cut, as its caller asks. Past the page, never.
 void TstListeAffichage::texteDansSaPlace()
 {
     QFETCH(double, x);
