@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Impression {
 namespace {
@@ -162,6 +163,6 @@ void Traceur::texteDans(double x, double y, const QString &t, double xFin, Repli
 
 void Traceur::texteDans(double x, double y, const QString &t, Repli repli)
 {
-    texteDans(x, y, t, bordDroit(page_), repli);
+    texteDans(x, y, t, std::numeric_limits<double>::infinity(), repli);
 }
 } // namespace Impression
