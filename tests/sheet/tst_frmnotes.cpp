@@ -1101,9 +1101,9 @@ void TestFrmNotes::focusEnVueAuClavierX_data()
                                   << QStringList(19, QStringLiteral("txtDates1")) << QStringLiteral("bilan");
     QTest::newRow("piste, appréciation")
         << note
-        << QStringList{QStringLiteral("End")} + fois(11, "Right") + fois(12, "piste-h")
+        << QStringList{QStringLiteral("End")} + fois(11, "Right") + fois(3, "piste+v")
                + QStringList{QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("e"), QStringLiteral("n"), QStringLiteral("space")}
-        << QStringList{note} + rangee + QStringList(17, QStringLiteral("txtAppreciations0"))
+        << QStringList{note} + rangee + QStringList(8, QStringLiteral("txtAppreciations0"))
         << QStringLiteral("bien Ensemble correct ; des efforts à poursuivre en géométrie, un trimestre sérieux.");
 }
 
