@@ -801,6 +801,9 @@ void TestFrmNotes::longueursAppreciations()
     QFETCH(bool, passeALaSuivante);
     QFETCH(int, barre);
     montre();
+    // Wide enough for the whole appreciation to show beside the marks (5395 + 6350 + 9050 + 360): the
+    // bar at 0 does not take it out of view, and the keys leave the bar to the typing rule.
+    m_fenetre->resize(Affichage::pixels(21600), Affichage::pixels(8000));
     QLineEdit *b = m_fenetre->findChild<QLineEdit *>(QStringLiteral("txtAppreciations") + QString::number(ligne));
     QTest::mouseClick(b, Qt::LeftButton);
     // From the marks: the bar back to 0 after the click brought the box in, the focus staying there.
