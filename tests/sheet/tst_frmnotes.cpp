@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -127,6 +128,7 @@ private slots:
     void selectionDesNoms();
     void collage_data();
     void collage();
+    void composeHorsDeVue();
     void longueursAppreciations_data();
     void longueursAppreciations();
     void aideSurVol_data();
@@ -779,6 +781,25 @@ void TestFrmNotes::collage()
     QCOMPARE(feuille().texte(bf->controle(), bf->index()), attendu);
     QCOMPARE(m_boites.textes(),
              laisses.isEmpty() ? QStringList() : QStringList{Cp1252::messageCaracteresLaisses(laisses)});
+}
+
+// A character composed through the input method ("^" then "e") comes as the key does: it brings its
+// box back from where the bar took it before it goes in.
+void TestFrmNotes::composeHorsDeVue()
+{
+    montre();
+    QLineEdit *titre = boite("txtDates1");
+    QTest::mouseClick(titre, Qt::LeftButton);
+    titre->selectAll();
+    m_fenetre->barreHorizontale()->setValue(9120);
+    QVERIFY(!focusHorsDeVue(m_fenetre.get()).isEmpty());
+    QString vu = QStringLiteral("not changed");
+    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), false); });
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(titre, &compose);
+    QVERIFY2(vu.isEmpty(), qPrintable(vu));
+    QCOMPARE(feuille().texte(C::Dates, 1), QStringLiteral("ê"));
 }
 
 void TestFrmNotes::longueursAppreciations_data()
