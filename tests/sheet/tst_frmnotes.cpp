@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,8 +47,9 @@ QString decrit(const QRect &r)
 
 // Empty when the teacher sees where the next key lands: the caret of the box that has the focus
 // lies in the part of the sheet that no band, scroll bar or help strip covers, and so does the whole
-// box, or for a box wider than that part its start. Otherwise what is where.
-QString focusHorsDeVue(frmNotes *f)
+// box, or for a box wider than that part its start. Otherwise what is where. The caret is left out
+// while a box has not yet painted its text again, before which it is not where it shows.
+QString focusHorsDeVue(frmNotes *f, bool avecLeCurseur = true)
 {
     auto *b = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (!b || !f->isAncestorOf(b))
@@ -63,8 +65,9 @@ QString focusHorsDeVue(frmNotes *f)
     const QRect boite(b->mapTo(f, QPoint(0, 0)), b->size());
     const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(boite.topLeft());
     const QRect doitSeVoir = boite.width() > vue.width() ? QRect(boite.topLeft(), QSize(1, boite.height())) : boite;
-    if (vue.contains(curseur.center()) && vue.contains(doitSeVoir)
-        && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size())))
+    const bool curseurVu = vue.contains(curseur.center())
+                           && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size()));
+    if ((curseurVu || !avecLeCurseur) && vue.contains(doitSeVoir))
         return {};
     return QStringLiteral("%1 at %2, caret %3, view %4, bars %5 %6")
         .arg(b->objectName(), decrit(boite), decrit(curseur), decrit(vue))
@@ -115,6 +118,8 @@ private slots:
     void colonnesSuiventLeFocus();
     void colonnesSuiventLesFleches();
     void gardeLigneVisible();
+    void barreJusquALaClasse_data();
+    void barreJusquALaClasse();
     void menus();
     void fermeture_data();
     void fermeture();
@@ -123,6 +128,7 @@ private slots:
     void selectionDesNoms();
     void collage_data();
     void collage();
+    void composeHorsDeVue();
     void longueursAppreciations_data();
     void longueursAppreciations();
     void aideSurVol_data();
@@ -566,11 +572,50 @@ void TestFrmNotes::gardeLigneVisible()
     vert->setValue(254);
     m_fenetre->GardeLigneVisible(haut, true);
     QCOMPARE(vert->value(), 254);
-    // The bar keeps within its range at the bottom.
-    vert->setValue(9690);
+    // The bar keeps within its range at the bottom, which the window's height sets here.
+    const int max = vert->maximum();
+    vert->setValue(max);
     m_fenetre->GardeLigneVisible(boite("txtAppreciations53"), false);
+    QCOMPARE(vert->value(), max);
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(960 - max));
+}
+
+void TestFrmNotes::barreJusquALaClasse_data()
+{
+    QTest::addColumn<int>("hauteur"); // twips, inside the window
+    QTest::addColumn<bool>("plusLoin"); // past 9690
+    // The last class line ends at 960 + 720 + 13980 + 220 = 15880 on the sheet, above the help strip's 510.
+    QTest::newRow("haute") << 8000 << false;
+    QTest::newRow("juste assez") << 15880 - 9690 + 510 << false;
+    QTest::newRow("basse") << 6000 << true;
+    QTest::newRow("très basse") << 3600 << true;
+}
+
+// At any height the bar brings the last row and the class lines into view, no further than it must.
+void TestFrmNotes::barreJusquALaClasse()
+{
+    QFETCH(int, hauteur);
+    QFETCH(bool, plusLoin);
+    montre();
+    QScrollBar *vert = m_fenetre->barreVerticale();
+    vert->setValue(vert->maximum());
+    m_fenetre->resize(Affichage::pixels(12000), Affichage::pixels(hauteur));
+    const int max = vert->maximum();
+    if (plusLoin)
+        QVERIFY2(max > 9690, qPrintable(QString::number(max)));
+    else
+        QCOMPARE(max, 9690);
+    vert->setValue(max);
+    QWidget *aides = m_fenetre->findChild<QWidget *>("pctAides");
+    const int bas = boite("txtAppreciations53")->mapTo(m_fenetre.get(), QPoint(0, boite("txtAppreciations53")->height())).y();
+    QVERIFY2(bas <= aides->y(), qPrintable(QStringLiteral("%1 below %2").arg(bas).arg(aides->y())));
+    if (plusLoin)
+        QCOMPARE(bas, aides->y());
+    // Higher again: the bar comes back within its own range and the sheet follows.
+    m_fenetre->resize(Affichage::pixels(12000), Affichage::pixels(8000));
+    QCOMPARE(vert->maximum(), 9690);
     QCOMPARE(vert->value(), 9690);
-    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(-8730));
+    QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(960 - 9690));
 }
 
 void TestFrmNotes::menus()
@@ -738,6 +783,25 @@ void TestFrmNotes::collage()
              laisses.isEmpty() ? QStringList() : QStringList{Cp1252::messageCaracteresLaisses(laisses)});
 }
 
+// A character composed through the input method ("^" then "e") comes as the key does: it brings its
+// box back from where the bar took it before it goes in.
+void TestFrmNotes::composeHorsDeVue()
+{
+    montre();
+    QLineEdit *titre = boite("txtDates1");
+    QTest::mouseClick(titre, Qt::LeftButton);
+    titre->selectAll();
+    m_fenetre->barreHorizontale()->setValue(9120);
+    QVERIFY(!focusHorsDeVue(m_fenetre.get()).isEmpty());
+    QString vu = QStringLiteral("not changed");
+    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), false); });
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("ê"));
+    QApplication::sendEvent(titre, &compose);
+    QVERIFY2(vu.isEmpty(), qPrintable(vu));
+    QCOMPARE(feuille().texte(C::Dates, 1), QStringLiteral("ê"));
+}
+
 void TestFrmNotes::longueursAppreciations_data()
 {
     QTest::addColumn<int>("ligne");
@@ -758,6 +822,9 @@ void TestFrmNotes::longueursAppreciations()
     QFETCH(bool, passeALaSuivante);
     QFETCH(int, barre);
     montre();
+    // Wide enough for the whole appreciation to show beside the marks (5395 + 6350 + 9050 + 360): the
+    // bar at 0 does not take it out of view, and the keys leave the bar to the typing rule.
+    m_fenetre->resize(Affichage::pixels(21600), Affichage::pixels(8000));
     QLineEdit *b = m_fenetre->findChild<QLineEdit *>(QStringLiteral("txtAppreciations") + QString::number(ligne));
     QTest::mouseClick(b, Qt::LeftButton);
     // From the marks: the bar back to 0 after the click brought the box in, the focus staying there.
@@ -1007,9 +1074,12 @@ void TestFrmNotes::focusEnVueSousX()
 void TestFrmNotes::focusEnVueAuClavierX_data()
 {
     QTest::addColumn<QString>("depart");       // the box clicked first
+    // X key names; "piste+h" is a click on the horizontal bar's track towards its end, "piste-v" on the
+    // vertical one's towards its start, and so on.
     QTest::addColumn<QStringList>("touches");
     QTest::addColumn<QStringList>("boites");   // where each key leaves the focus
-    QStringList versLeBas, versLeHaut, noms, rangee;
+    QTest::addColumn<QString>("texte");        // what the box typed in holds at the end, if anything is typed
+    QStringList versLeBas, versLeHaut, noms, rangee, colonneDesNoms;
     for (int p = 1; p <= 20; ++p) {
         versLeBas << QStringLiteral("txtNotes%1").arg(p);
         versLeHaut.prepend(QStringLiteral("txtNotes%1").arg(p - 1));
@@ -1019,16 +1089,46 @@ void TestFrmNotes::focusEnVueAuClavierX_data()
     for (int k = 2; k <= 10; ++k)
         rangee << QStringLiteral("txtNotes%1").arg(50 * (k - 1));
     rangee << QStringLiteral("txtBonusMalus0") << QStringLiteral("txtAppreciations0");
+    for (int p = 1; p < 50; ++p)
+        colonneDesNoms << QStringLiteral("txtNomEleve%1").arg(p);
     const QString note = QStringLiteral("txtNotes0");
-    QTest::newRow("Tab, Maj+Tab") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("shift+Tab"))
-                                  << versLeBas + versLeHaut;
-    QTest::newRow("bas, Maj+Tab") << note << QStringList(20, QStringLiteral("Down")) + QStringList(20, QStringLiteral("shift+Tab"))
-                                  << versLeBas + versLeHaut;
-    QTest::newRow("Tab, haut") << note << QStringList(20, QStringLiteral("Tab")) + QStringList(20, QStringLiteral("Up"))
-                               << versLeBas + versLeHaut;
-    QTest::newRow("noms, Tab") << QStringLiteral("txtNomEleve0") << QStringList(20, QStringLiteral("Tab")) << noms;
-    QTest::newRow("Fin, droite") << note << QStringList{QStringLiteral("End")} + QStringList(11, QStringLiteral("Right"))
-                                 << QStringList{note} + rangee;
+    auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    QTest::newRow("Tab, Maj+Tab") << note << fois(20, "Tab") + fois(20, "shift+Tab") << versLeBas + versLeHaut << QString();
+    QTest::newRow("bas, Maj+Tab") << note << fois(20, "Down") + fois(20, "shift+Tab") << versLeBas + versLeHaut << QString();
+    QTest::newRow("Tab, haut") << note << fois(20, "Tab") + fois(20, "Up") << versLeBas + versLeHaut << QString();
+    QTest::newRow("noms, Tab") << QStringLiteral("txtNomEleve0") << fois(20, "Tab") << noms << QString();
+    QTest::newRow("Fin, droite") << note << QStringList{QStringLiteral("End")} + fois(11, "Right") << QStringList{note} + rangee
+                                 << QString();
+    // The last rows within reach.
+    QTest::newRow("noms, bas jusqu'au dernier") << QStringLiteral("txtNomEleve0") << fois(49, "Down") << colonneDesNoms << QString();
+    const QStringList tapeOnze{QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("comma"),
+                               QStringLiteral("2"), QStringLiteral("5")};
+    QTest::newRow("Tab, Maj+Tab jusqu'à la dernière ligne")
+        << note << fois(12, "Tab") + fois(16, "shift+Tab") + tapeOnze
+        << versLeBas.mid(0, 12) + versLeHaut.mid(8) + QStringList{QStringLiteral("txtPrenomEleve49"), QStringLiteral("txtNomEleve49"),
+                                                                  QStringLiteral("txtPrenomEleve48"), QStringLiteral("txtNomEleve48")}
+               + QStringList(6, QStringLiteral("txtNomEleve48"))
+        << QStringLiteral("11,25");
+    // A key into a box the bars moved away brings it back before it changes the box.
+    const QStringList tapeSept{QStringLiteral("ctrl+a"), QStringLiteral("7"), QStringLiteral("comma"), QStringLiteral("2"),
+                               QStringLiteral("5")};
+    QTest::newRow("piste, Ctrl+A dans une note") << note << fois(12, "piste+h") + tapeSept << QStringList(17, note)
+                                                 << QStringLiteral("7,25");
+    QTest::newRow("piste, effacer dans une note")
+        << note << fois(3, "piste+v") + fois(6, "BackSpace") + fois(6, "Delete") + QStringList{QStringLiteral("8")}
+        << QStringList(16, note) << QStringLiteral("8");
+    QTest::newRow("piste, collage dans une note") << QStringLiteral("txtNotes50") << fois(12, "piste+h") + fois(1, "ctrl+v")
+                                                  << QStringList(13, QStringLiteral("txtNotes50")) << QStringLiteral("9,5");
+    const QStringList bilan{QStringLiteral("ctrl+a"), QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("l"),
+                            QStringLiteral("a"), QStringLiteral("n")};
+    QTest::newRow("piste, titre") << QStringLiteral("txtDates1") << fois(12, "piste+h") + fois(1, "Delete") + bilan
+                                  << QStringList(19, QStringLiteral("txtDates1")) << QStringLiteral("bilan");
+    QTest::newRow("piste, appréciation")
+        << note
+        << QStringList{QStringLiteral("End")} + fois(11, "Right") + fois(3, "piste+v")
+               + QStringList{QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("e"), QStringLiteral("n"), QStringLiteral("space")}
+        << QStringList{note} + rangee + QStringList(8, QStringLiteral("txtAppreciations0"))
+        << QStringLiteral("bien Ensemble correct ; des efforts à poursuivre en géométrie, un trimestre sérieux.");
 }
 
 // The case itself, run by focusEnVueSousX on its X server.
@@ -1039,26 +1139,57 @@ void TestFrmNotes::focusEnVueAuClavierX()
     QFETCH(QString, depart);
     QFETCH(QStringList, touches);
     QFETCH(QStringList, boites);
+    QFETCH(QString, texte);
+    QCOMPARE(boites.size(), touches.size());
+    // Where the box stands when its text changes, the sheet's box that changed being the focus.
+    QStringList changes;
     mdifrmQuabrelis3 principale;
     frmNotes *f = ouvreLaClasse(principale);
     QVERIFY(f);
+    QApplication::clipboard()->setText(QStringLiteral("9,5"));
     QScrollBar *vert = f->barreVerticale();
+    for (BoiteFeuille *b : f->findChildren<BoiteFeuille *>())
+        connect(b, &QLineEdit::textEdited, f, [&changes, f, b] {
+            const QString ou = focusHorsDeVue(f, false);
+            if (!ou.isEmpty() || QApplication::focusWidget() != b)
+                changes << b->objectName() + QStringLiteral(" changed: ") + ou;
+        });
     auto *premiere = f->findChild<QLineEdit *>(depart);
     QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
     QTRY_COMPARE(QApplication::focusWidget(), premiere);
     for (int n = 0; n < touches.size(); ++n) {
+        const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
+        if (touches[n].startsWith(QLatin1String("piste"))) {
+            QScrollBar *barre = touches[n].endsWith(u'h') ? f->barreHorizontale() : vert;
+            const bool versLaFin = touches[n].at(5) == u'+';
+            const int avant = barre->value();
+            QVERIFY(EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)));
+            QTRY_VERIFY2(barre->value() != avant || avant == (versLaFin ? barre->maximum() : 0), qPrintable(ou));
+            QCOMPARE(QApplication::focusWidget()->objectName(), boites[n]);
+            continue;
+        }
+        // The bars have really taken the box away.
+        if (n > 0 && touches[n - 1].startsWith(QLatin1String("piste")))
+            QVERIFY2(!focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": the bars left the box in view")));
         const int avant = vert->value();
         QVERIFY(EntreeX::touche(touches[n]));
-        const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
         QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
                      qPrintable(ou + QStringLiteral(": focus in ")
                                 + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
         QTRY_VERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)));
+        QVERIFY2(changes.isEmpty(), qPrintable(ou + QStringLiteral(": ") + changes.join(u'\n')));
         // An arrow key moves the rows by one row at most, never twice; into the first row, to the top.
         if (touches[n] == QLatin1String("Down") || touches[n] == QLatin1String("Up"))
             QVERIFY2(std::abs(vert->value() - avant) == 0 || std::abs(vert->value() - avant) == 255
                          || (boites[n] == QLatin1String("txtNotes0") && vert->value() == 0),
                      qPrintable(ou + QStringLiteral(": %1 to %2").arg(avant).arg(vert->value())));
+    }
+    // What was typed is in the sheet, in the box the teacher saw.
+    if (!texte.isEmpty()) {
+        auto *b = qobject_cast<BoiteFeuille *>(QApplication::focusWidget());
+        QVERIFY(b);
+        QCOMPARE(b->text(), texte);
+        QCOMPARE(Feuille()->texte(b->controle(), b->index()), texte);
     }
 }
 

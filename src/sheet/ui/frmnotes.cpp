@@ -28,6 +28,8 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -115,6 +117,23 @@ public:
 private:
     QPointer<FeuilleNotes> m_feuille;
 };
+
+// A key that changes a box's text or selection, as against one that moves the caret or the focus.
+bool changeLaBoite(QEvent *e)
+{
+    if (e->type() == QEvent::InputMethod)
+        return !static_cast<QInputMethodEvent *>(e)->commitString().isEmpty();
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+        return true;
+    for (QKeySequence::StandardKey s : {QKeySequence::SelectAll, QKeySequence::Paste, QKeySequence::Cut,
+                                        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteStartOfWord,
+                                        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine})
+        if (k->matches(s))
+            return true;
+    const QString t = k->text();
+    return !t.isEmpty() && t.front().isPrint();
+}
 
 // Commands that may drop the sheet run once the menu that chose them is done.
 template <typename F>
@@ -628,6 +647,12 @@ bool frmNotes::eventFilter(QObject *o, QEvent *e)
         return QWidget::eventFilter(o, e);
     auto *w = static_cast<QWidget *>(o);
     switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        // The teacher sees what a key changes: a box the bars moved away comes back first.
+        if (auto *b = qobject_cast<QLineEdit *>(w); b && b->hasFocus() && changeLaBoite(e))
+            montreBoite(b);
+        break;
     case QEvent::MouseMove:
         survole(w, *it);
         // Taken here, so that a frame under a label does not write its own sentence after it; a
@@ -953,6 +978,11 @@ void frmNotes::resizeEvent(QResizeEvent *e)
     const int h = hauteurExterieure();
     m_barreVerticale->setGeometry(Affichage::rectangle(w - 360, 2270, 255, std::abs(h - 3010)));
     m_aides->setGeometry(0, height() - pixels(HauteurAides), width(), pixels(HauteurAides));
+    // Its own range, or as far as a low window needs for the last class line to come above the help
+    // strip.
+    QWidget *derniere = controle(C::Appreciations, FeuilleNotes::taille(C::Appreciations) - 1);
+    const int bas = derniere->mapTo(m_fond, QPoint(0, derniere->height())).y();
+    m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(960) + bas - m_aides->y()) * Affichage::TwipsParPixel));
     m_barreHorizontale->resize(pixels(w - 360), m_barreHorizontale->height());
     m_entete->resize(pixels(w + 900), m_entete->height());
     QWidget *aides = controle(C::Aides, 0);
