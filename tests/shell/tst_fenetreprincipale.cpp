@@ -1,3 +1,4 @@
+#include "classe/fichierclasse.h"
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "help/ui/frmaides.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
+#include "../support/classetype.h"
 #include "../support/serveurx.h"
 
 #include <QFile>
@@ -114,6 +116,8 @@ private slots:
     void signalCommeFermeture();
     void finAvecLaPageWeb_data();
     void finAvecLaPageWeb();
+    void signalApresUneNoteTapee_data();
+    void signalApresUneNoteTapee();
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
@@ -126,6 +130,7 @@ private:
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
     void fenetre();
+    void noteTapeePuisFin(const QString &classe, int signal, QByteArray &octets, QStringList &textes);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -736,6 +741,102 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
     const bool bilan = Feuille()->bilanVisible();
     QTest::mouseClick(m_fenetre->pctBarreDeControle(5), Qt::LeftButton);
     QCOMPARE(Feuille()->bilanVisible(), !bilan);
+}
+
+// The 50-pupil class opened in term 1, a mark typed by keys in the second row with the caret left
+// in its box, then the end: Fichier > Quitter as typed (signal 0) or that signal; "Oui" to the
+// question. What the file holds then, and the mark and term average the sheet showed.
+void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, QByteArray &octets, QStringList &textes)
+{
+    m_fins = 0;
+    fenetre(); // it makes the classes folder
+    const auto fin = qScopeGuard([this] {
+        OublieClasse();
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        m_script.efface();
+    });
+    const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
+    QFile::remove(chemin);
+    QVERIFY(QFile::copy(classe, chemin));
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
+    m_script.repond(chemin);
+    repondModal(QStringLiteral("cmdChoixtrimestre0"));
+    QVERIFY(CommandeOuvrir());
+    auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+    QVERIFY(feuille);
+    // Offscreen, nothing gives the activation back once the term chooser is gone.
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
+    QTRY_VERIFY_WITH_TIMEOUT(feuille->isVisible() && !Feuille()->premiereActivation(), 30000);
+    QVERIFY(!FeuilleModifiee);
+    QCOMPARE(m_fenetre->menuBar()->actions(), feuille->barreMenus()->actions());
+    m_script.efface();
+
+    auto *note = qobject_cast<QLineEdit *>(feuille->controle(C::Notes, 1));
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTRY_VERIFY(note->hasFocus());
+    QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral("15"));
+    QCOMPARE(note->text(), QStringLiteral("15"));
+    QVERIFY(note->hasFocus());
+    QVERIFY(FeuilleModifiee);
+
+    m_script.repond(Dialogues::Oui);
+    if (signal) {
+        QCOMPARE(::raise(signal), 0);
+    } else {
+        QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+    QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
+    if (signal)
+        QCOMPARE(finsSurSignal, 1);
+    textes = QStringList{note->text(), feuille->controle(C::MoyenneTrimestre1, 1)->property("text").toString()};
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    octets = f.readAll();
+}
+
+void TestFenetrePrincipale::signalApresUneNoteTapee_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
+// A signal that comes while the caret is still in a mark just typed ends as Fichier > Quitter does:
+// the mark formatted, its pupil's average and the statistics recomputed, so that "Oui" writes the
+// same bytes by either way. In the first row the end's own re-check of the first mark box would
+// hide the fault: the second row's box is typed in.
+void TestFenetrePrincipale::signalApresUneNoteTapee()
+{
+    QFETCH(int, signal);
+    FinSurSignal::installe();
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(0); // nothing locked: the mark can be typed
+    const QString classe = m_dossier.filePath(QStringLiteral("modele.not"));
+    QVERIFY(FichierClasse::enregistre(classe, d));
+
+    QByteArray parQuitter, parSignal;
+    QStringList vusParQuitter, vusParSignal;
+    noteTapeePuisFin(classe, 0, parQuitter, vusParQuitter);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(vusParQuitter.value(0), QStringLiteral("15,00"));
+    noteTapeePuisFin(classe, signal, parSignal, vusParSignal);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(vusParSignal, vusParQuitter);
+    qsizetype ecart = 0;
+    while (ecart < std::min(parSignal.size(), parQuitter.size()) && parSignal[ecart] == parQuitter[ecart])
+        ++ecart;
+    QVERIFY2(parSignal == parQuitter, qPrintable(QStringLiteral("%1 bytes against %2, first difference at byte %3")
+                                                     .arg(parSignal.size()).arg(parQuitter.size()).arg(ecart)));
 }
 
 void TestFenetrePrincipale::quitterALaSourisSousX_data()
