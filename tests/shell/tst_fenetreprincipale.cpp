@@ -130,7 +130,7 @@ private:
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
     void fenetre();
-    void noteTapeePuisFin(const QString &classe, int signal, QByteArray &octets, QStringList &textes);
+    void noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets, QStringList &textes);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -744,9 +744,11 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
 }
 
 // The 50-pupil class opened in term 1, a mark typed by keys in the second row with the caret left
-// in its box, then the end: Fichier > Quitter as typed (signal 0) or that signal; "Oui" to the
-// question. What the file holds then, and the mark and term average the sheet showed.
-void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, QByteArray &octets, QStringList &textes)
+// in its box, then the end: Fichier > Quitter as typed (signal 0) or that signal, with the web page
+// window up or not; "Oui" to the question. What the file holds then, and the mark and term average
+// the sheet showed.
+void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets,
+                                             QStringList &textes)
 {
     m_fins = 0;
     fenetre(); // it makes the classes folder
@@ -785,7 +787,21 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, 
     QVERIFY(FeuilleModifiee);
 
     m_script.repond(Dialogues::Oui);
-    if (signal) {
+    if (pageWeb) {
+        programmeWeb();
+        QTimer::singleShot(0, [&] {
+            const auto arret = qScopeGuard([] {
+                if (QProcess *p = ProgrammeModal::enCours())
+                    p->kill();
+            });
+            QTRY_VERIFY(ProgrammeModal::enCours());
+            QSignalSpy montree(ProgrammeModal::enCours(), &QProcess::readyReadStandardOutput);
+            QVERIFY(montree.wait(60000));
+            QCOMPARE(::raise(signal), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+        });
+        PageWeb::AfficheModal();
+    } else if (signal) {
         QCOMPARE(::raise(signal), 0);
     } else {
         QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
@@ -805,17 +821,20 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, 
 void TestFenetrePrincipale::signalApresUneNoteTapee_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGHUP") << SIGHUP;
-    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::addColumn<bool>("pageWeb");
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP, page web ouverte") << SIGHUP << true;
 }
 
 // A signal that comes while the caret is still in a mark just typed ends as Fichier > Quitter does:
 // the mark formatted, its pupil's average and the statistics recomputed, so that "Oui" writes the
-// same bytes by either way. In the first row the end's own re-check of the first mark box would
-// hide the fault: the second row's box is typed in.
+// same bytes by either way, the web page window up or not. In the first row the end's own re-check of
+// the first mark box would hide the fault: the second row's box is typed in.
 void TestFenetrePrincipale::signalApresUneNoteTapee()
 {
     QFETCH(int, signal);
+    QFETCH(bool, pageWeb);
     FinSurSignal::installe();
     DonneesFichierClasse d = classeComplete();
     d.verrous.fill(0); // nothing locked: the mark can be typed
@@ -824,11 +843,11 @@ void TestFenetrePrincipale::signalApresUneNoteTapee()
 
     QByteArray parQuitter, parSignal;
     QStringList vusParQuitter, vusParSignal;
-    noteTapeePuisFin(classe, 0, parQuitter, vusParQuitter);
+    noteTapeePuisFin(classe, 0, false, parQuitter, vusParQuitter);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(vusParQuitter.value(0), QStringLiteral("15,00"));
-    noteTapeePuisFin(classe, signal, parSignal, vusParSignal);
+    noteTapeePuisFin(classe, signal, pageWeb, parSignal, vusParSignal);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(vusParSignal, vusParQuitter);

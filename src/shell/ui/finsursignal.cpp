@@ -31,10 +31,11 @@ void traite()
     // A signal while the save question is open waits for its answer.
     g_enCours = true;
     // As "Quitter", whose menu first ends the edit: the box being typed in is left, its mark
-    // formatted and the averages recomputed, so that "Oui" saves what "Quitter" would. Under a
-    // dialog of ours the box was left already, or the dialog is about that box.
+    // formatted and the averages recomputed, so that "Oui" saves what "Quitter" would; the web page
+    // window's "Quitter" does it too. Under a dialog of ours the box was left already, or the dialog
+    // is about that box.
     FeuilleNotes *feuille = modQuabrelis3::Feuille();
-    if (feuille && !QApplication::activeModalWidget())
+    if (feuille && (!QApplication::activeModalWidget() || ProgrammeModal::enCours()))
         feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
