@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 
 namespace modQuabrelis3 {
@@ -409,6 +410,12 @@ void ValideDerniereLettre()
 
 void ProcedureQuitter()
 {
+    // One end at a time: a second request (a signal) while this one asks leaves the answer to decide.
+    static bool enCours = false;
+    if (enCours)
+        return;
+    enCours = true;
+    const auto fin = qScopeGuard([] { enCours = false; });
     ValideDerniereLettre();
     if (g_feuille && FeuilleModifiee && !DemandeEnregistrement())
         return;

@@ -51,7 +51,8 @@ bool EcritFichierClasse();
 bool LitFichierClasse();
 void AvantChangementTrimestre(int trim);
 void ChangementTrimestreMenu();
-// The sheet's quit: the save prompt, then the end of the program; returns when cancelled.
+// The sheet's quit: the save prompt, then the end of the program; returns when cancelled, and at
+// once when called again while its questions are open.
 void ProcedureQuitter();
 // The sheet's close box: false when the close was cancelled.
 bool FermetureParUtilisateur();

@@ -1,3 +1,4 @@
+#include "addressbook/carnet.h"
 #include "classe/fichierclasse.h"
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
@@ -8,6 +9,7 @@
 #include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/dialoguesqt.h"
 #include "platform/ui/programmemodal.h"
 #include "reports/calculbilan.h"
 #include "reports/ui/frmbilans.h"
@@ -27,10 +29,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +42,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <sys/ioctl.h>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -118,6 +123,8 @@ private slots:
     void finAvecLaPageWeb();
     void signalApresUneNoteTapee_data();
     void signalApresUneNoteTapee();
+    void uneQuestionALaFois_data();
+    void uneQuestionALaFois();
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
@@ -856,6 +863,130 @@ void TestFenetrePrincipale::signalApresUneNoteTapee()
         ++ecart;
     QVERIFY2(parSignal == parQuitter, qPrintable(QStringLiteral("%1 bytes against %2, first difference at byte %3")
                                                      .arg(parSignal.size()).arg(parQuitter.size()).arg(ecart)));
+}
+
+void TestFenetrePrincipale::uneQuestionALaFois_data()
+{
+    QTest::addColumn<QString>("demande"); // what asks the first question
+    QTest::addColumn<int>("signal");      // what comes while it shows
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("Quitter puis SIGHUP, annuler") << "Quitter" << SIGHUP << "Annuler";
+    QTest::newRow("Quitter puis SIGTERM, non") << "Quitter" << SIGTERM << "Non";
+    QTest::newRow("SIGTERM puis SIGHUP, annuler") << "SIGTERM" << SIGHUP << "Annuler";
+    QTest::newRow("case de fermeture puis SIGHUP, annuler") << "fermeture" << SIGHUP << "Annuler";
+    QTest::newRow("case de fermeture puis SIGTERM, non") << "fermeture" << SIGTERM << "Non";
+    QTest::newRow("carnet, Quitter puis SIGHUP, annuler") << "carnet" << SIGHUP << "Annuler";
+}
+
+// A signal that comes while a question of the end shows changes nothing: no second question, and the
+// teacher's answer decides. The questions are the real message boxes: the first one's own event loop
+// is where the signal is handled. The first question comes from Fichier > Quitter as typed with a
+// modified class, from a signal, from the main window's close box, or from its "Quitter" with an
+// address book its file lacks.
+void TestFenetrePrincipale::uneQuestionALaFois()
+{
+    QFETCH(QString, demande);
+    QFETCH(int, signal);
+    QFETCH(QString, reponse);
+    using namespace modAgenda;
+    FinSurSignal::installe();
+    fenetre();
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
+    QVERIFY(notificateur);
+    const auto carnet = qScopeGuard([] {
+        QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner | QFile::WriteOwner);
+        ReinitialiseCarnet();
+    });
+    if (demande == QLatin1String("carnet")) {
+        // A book that could not be written (its file made read-only) is asked about before the end.
+        QVERIFY(CreeDossierCorrespondants());
+        CarnetModifie = true;
+        QVERIFY(EnregistreCorrespondants());
+        QVERIFY(QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner));
+        CarnetModifie = true;
+        QVERIFY(!EnregistreCorrespondants());
+        QVERIFY(CarnetNonEnregistre());
+    } else {
+        QVERIFY(CommandeNouvelleClasse());
+        Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    }
+    DialoguesQt boites(m_fenetre);
+    Plateforme::installeDialogues(&boites);
+
+    // Watches the message boxes from inside their loops: the signal once the first shows, then, the
+    // signal handled, the answer. A second box is counted and cancelled so that the test goes on.
+    QList<QPointer<QMessageBox>> vues;
+    int ensemble = 0;
+    bool signale = false, repondu = false;
+    const auto enAttente = [notificateur] {
+        int n = 0;
+        return ::ioctl(int(notificateur->socket()), FIONREAD, &n) == 0 ? n : -1;
+    };
+    const auto bouton = [](QMessageBox *b, const QString &texte) {
+        for (QAbstractButton *a : b->buttons())
+            if (a->text() == texte)
+                return a;
+        return static_cast<QAbstractButton *>(nullptr);
+    };
+    QTimer garde;
+    garde.setInterval(10);
+    connect(&garde, &QTimer::timeout, this, [&] {
+        QList<QMessageBox *> ouvertes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                ouvertes << b;
+        for (QMessageBox *b : ouvertes)
+            if (!vues.contains(b))
+                vues << b;
+        ensemble = std::max(ensemble, int(ouvertes.size()));
+        if (ouvertes.size() > 1) {
+            if (QAbstractButton *a = bouton(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), "Annuler"))
+                a->click();
+        } else if (ouvertes.size() == 1 && !signale) {
+            signale = true;
+            ::raise(signal);
+        } else if (ouvertes.size() == 1 && !repondu && enAttente() == 0) {
+            if (QAbstractButton *a = bouton(ouvertes[0], reponse)) {
+                repondu = true;
+                a->click();
+            }
+        }
+    });
+    garde.start();
+
+    if (demande == QLatin1String("Quitter")) {
+        QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    } else if (demande == QLatin1String("SIGTERM")) {
+        QCOMPARE(::raise(SIGTERM), 0);
+    } else if (demande == QLatin1String("fermeture")) {
+        // On this platform a window's close goes the way of its close box.
+        QCOMPARE(m_fenetre->close(), reponse == QLatin1String("Non"));
+    } else {
+        m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(repondu && !QApplication::activeModalWidget(), 60000);
+    QCoreApplication::processEvents();
+    garde.stop();
+    Plateforme::installeDialogues(&m_script);
+
+    QCOMPARE(vues.size(), 1);
+    QCOMPARE(ensemble, 1);
+    const bool fin = reponse == QLatin1String("Non");
+    QCOMPARE(m_fins, fin ? 1 : 0);
+    QCOMPARE(finsSurSignal, fin && demande.startsWith(QLatin1String("SIG")) ? 1 : 0);
+    QCOMPARE(m_fenetre->isVisible(), !fin || demande == QLatin1String("Quitter"));
+    if (fin)
+        return;
+    if (demande == QLatin1String("carnet")) {
+        QVERIFY(CarnetNonEnregistre());
+    } else {
+        QVERIFY(FeuilleModifiee);
+        QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
+    }
 }
 
 void TestFenetrePrincipale::quitterALaSourisSousX_data()

@@ -39,7 +39,9 @@ void traite()
         feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
-    const bool fermee = g_principale->close();
+    // A close already under way (the close box's question open) answers true at once and leaves the
+    // window up: only a window gone is an end.
+    const bool fermee = g_principale->close() && !g_principale->isVisible();
     g_enCours = false;
     if (fermee && g_fin)
         g_fin();

@@ -540,7 +540,7 @@ void mdifrmQuabrelis3::quitteProgramme()
 {
     // The address book's own book is written before the program ends; a change left in its entry
     // dialog, or a book its file lacks, can keep the program open.
-    if (!frmAgenda::FermeSiOuvert())
+    if (!fermeCarnet())
         return;
     m_finDemandee = true;
     // The web page window's program goes with this one, without being waited for.
@@ -548,8 +548,21 @@ void mdifrmQuabrelis3::quitteProgramme()
     finProgramme();
 }
 
+// A close (a signal) that comes while the book's question is open leaves the answer to decide.
+bool mdifrmQuabrelis3::fermeCarnet()
+{
+    m_carnetEnQuestion = true;
+    const bool ferme = frmAgenda::FermeSiOuvert();
+    m_carnetEnQuestion = false;
+    return ferme;
+}
+
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
 {
+    if (m_carnetEnQuestion) {
+        evenement->ignore();
+        return;
+    }
     // With a class open, the sheet's quit decides: its prompt can keep both windows open.
     if (modQuabrelis3::Feuille()) {
         m_finDemandee = false;
@@ -558,7 +571,7 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
             evenement->ignore();
             return;
         }
-    } else if (!frmAgenda::FermeSiOuvert()) { // the address book with its own save
+    } else if (!fermeCarnet()) { // the address book with its own save
         evenement->ignore();
         return;
     }
