@@ -43,6 +43,7 @@
 
 #include <csignal>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -804,12 +805,12 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, 
             QTRY_VERIFY(ProgrammeModal::enCours());
             QSignalSpy montree(ProgrammeModal::enCours(), &QProcess::readyReadStandardOutput);
             QVERIFY(montree.wait(60000));
-            QCOMPARE(::raise(signal), 0);
+            QCOMPARE(::kill(::getpid(), signal), 0);
             QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
         });
         PageWeb::AfficheModal();
     } else if (signal) {
-        QCOMPARE(::raise(signal), 0);
+        QCOMPARE(::kill(::getpid(), signal), 0); // as `kill -HUP` from outside
     } else {
         QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
@@ -945,6 +946,7 @@ void TestFenetrePrincipale::uneQuestionALaFois()
             if (QAbstractButton *a = bouton(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), "Annuler"))
                 a->click();
         } else if (ouvertes.size() == 1 && !signale) {
+            // Handled in this thread before raise returns: the socket then holds it until it is read.
             signale = true;
             ::raise(signal);
         } else if (ouvertes.size() == 1 && !repondu && enAttente() == 0) {
