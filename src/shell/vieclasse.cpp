@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <memory>
 
 namespace modQuabrelis3 {
@@ -408,14 +407,28 @@ void ValideDerniereLettre()
 }
 } // namespace
 
+namespace {
+int g_finsEnCours = 0;
+} // namespace
+
+bool FinEnCours()
+{
+    return g_finsEnCours > 0;
+}
+
+MarqueFin::MarqueFin()
+{
+    ++g_finsEnCours;
+}
+
+MarqueFin::~MarqueFin()
+{
+    --g_finsEnCours;
+}
+
 void ProcedureQuitter()
 {
-    // One end at a time: a second request (a signal) while this one asks leaves the answer to decide.
-    static bool enCours = false;
-    if (enCours)
-        return;
-    enCours = true;
-    const auto fin = qScopeGuard([] { enCours = false; });
+    const MarqueFin marque;
     ValideDerniereLettre();
     if (g_feuille && FeuilleModifiee && !DemandeEnregistrement())
         return;

@@ -868,7 +868,7 @@ void TestFenetrePrincipale::signalApresUneNoteTapee()
 
 void TestFenetrePrincipale::uneQuestionALaFois_data()
 {
-    QTest::addColumn<QString>("demande"); // what asks the first question
+    QTest::addColumn<QString>("demande"); // what asks the first question; "carnet": no class, a book to save
     QTest::addColumn<int>("signal");      // what comes while it shows
     QTest::addColumn<QString>("reponse");
     QTest::newRow("Quitter puis SIGHUP, annuler") << "Quitter" << SIGHUP << "Annuler";
@@ -876,7 +876,8 @@ void TestFenetrePrincipale::uneQuestionALaFois_data()
     QTest::newRow("SIGTERM puis SIGHUP, annuler") << "SIGTERM" << SIGHUP << "Annuler";
     QTest::newRow("case de fermeture puis SIGHUP, annuler") << "fermeture" << SIGHUP << "Annuler";
     QTest::newRow("case de fermeture puis SIGTERM, non") << "fermeture" << SIGTERM << "Non";
-    QTest::newRow("carnet, Quitter puis SIGHUP, annuler") << "carnet" << SIGHUP << "Annuler";
+    QTest::newRow("carnet, Quitter puis SIGHUP, annuler") << "carnet Quitter" << SIGHUP << "Annuler";
+    QTest::newRow("carnet, case de fermeture puis SIGHUP, annuler") << "carnet fermeture" << SIGHUP << "Annuler";
 }
 
 // A signal that comes while a question of the end shows changes nothing: no second question, and the
@@ -890,17 +891,20 @@ void TestFenetrePrincipale::uneQuestionALaFois()
     QFETCH(int, signal);
     QFETCH(QString, reponse);
     using namespace modAgenda;
+    const bool carnet = demande.startsWith(QLatin1String("carnet "));
+    if (carnet)
+        demande = demande.mid(7);
     FinSurSignal::installe();
     fenetre();
     int finsSurSignal = 0;
     FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
     auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
     QVERIFY(notificateur);
-    const auto carnet = qScopeGuard([] {
+    const auto rendCarnet = qScopeGuard([] {
         QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner | QFile::WriteOwner);
         ReinitialiseCarnet();
     });
-    if (demande == QLatin1String("carnet")) {
+    if (carnet) {
         // A book that could not be written (its file made read-only) is asked about before the end.
         QVERIFY(CreeDossierCorrespondants());
         CarnetModifie = true;
@@ -958,7 +962,7 @@ void TestFenetrePrincipale::uneQuestionALaFois()
     });
     garde.start();
 
-    if (demande == QLatin1String("Quitter")) {
+    if (demande == QLatin1String("Quitter") && !carnet) {
         QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
@@ -968,6 +972,7 @@ void TestFenetrePrincipale::uneQuestionALaFois()
         // On this platform a window's close goes the way of its close box.
         QCOMPARE(m_fenetre->close(), reponse == QLatin1String("Non"));
     } else {
+        QCOMPARE(demande, QStringLiteral("Quitter"));
         m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
     }
     QTRY_VERIFY_WITH_TIMEOUT(repondu && !QApplication::activeModalWidget(), 60000);
@@ -983,7 +988,7 @@ void TestFenetrePrincipale::uneQuestionALaFois()
     QCOMPARE(m_fenetre->isVisible(), !fin || demande == QLatin1String("Quitter"));
     if (fin)
         return;
-    if (demande == QLatin1String("carnet")) {
+    if (carnet) {
         QVERIFY(CarnetNonEnregistre());
     } else {
         QVERIFY(FeuilleModifiee);

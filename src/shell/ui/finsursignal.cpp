@@ -26,9 +26,10 @@ bool g_enCours = false;
 
 void traite()
 {
-    if (!g_principale || g_enCours)
+    // While an end asks (a signal's, "Quitter"'s, the close box's), the answer decides: a close
+    // asked for meanwhile would end the program under the question.
+    if (!g_principale || g_enCours || modQuabrelis3::FinEnCours())
         return;
-    // A signal while the save question is open waits for its answer.
     g_enCours = true;
     // As "Quitter", whose menu first ends the edit: the box being typed in is left, its mark
     // formatted and the averages recomputed, so that "Oui" saves what "Quitter" would; the web page
@@ -39,9 +40,7 @@ void traite()
         feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
-    // A close already under way (the close box's question open) answers true at once and leaves the
-    // window up: only a window gone is an end.
-    const bool fermee = g_principale->close() && !g_principale->isVisible();
+    const bool fermee = g_principale->close();
     g_enCours = false;
     if (fermee && g_fin)
         g_fin();

@@ -538,9 +538,10 @@ void mdifrmQuabrelis3::boutonsClasse(bool visibles)
 
 void mdifrmQuabrelis3::quitteProgramme()
 {
+    const modQuabrelis3::MarqueFin marque;
     // The address book's own book is written before the program ends; a change left in its entry
     // dialog, or a book its file lacks, can keep the program open.
-    if (!fermeCarnet())
+    if (!frmAgenda::FermeSiOuvert())
         return;
     m_finDemandee = true;
     // The web page window's program goes with this one, without being waited for.
@@ -548,21 +549,9 @@ void mdifrmQuabrelis3::quitteProgramme()
     finProgramme();
 }
 
-// A close (a signal) that comes while the book's question is open leaves the answer to decide.
-bool mdifrmQuabrelis3::fermeCarnet()
-{
-    m_carnetEnQuestion = true;
-    const bool ferme = frmAgenda::FermeSiOuvert();
-    m_carnetEnQuestion = false;
-    return ferme;
-}
-
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
 {
-    if (m_carnetEnQuestion) {
-        evenement->ignore();
-        return;
-    }
+    const modQuabrelis3::MarqueFin marque;
     // With a class open, the sheet's quit decides: its prompt can keep both windows open.
     if (modQuabrelis3::Feuille()) {
         m_finDemandee = false;
@@ -571,7 +560,7 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
             evenement->ignore();
             return;
         }
-    } else if (!fermeCarnet()) { // the address book with its own save
+    } else if (!frmAgenda::FermeSiOuvert()) { // the address book with its own save
         evenement->ignore();
         return;
     }

@@ -65,7 +65,6 @@ private:
     void boutonEnfonce(int b);
     void boutonRelache(int b);
     void colorieBordure(int b, quint32 gaucheHaut, quint32 droiteBas);
-    bool fermeCarnet();
 
     QMdiArea *m_zone = nullptr;
     QMdiSubWindow *m_sousFenetre = nullptr;
@@ -79,5 +78,4 @@ private:
     NavigateurBilans::Memoire m_memoireBilans;
     bool m_dejaMontree = false;
     bool m_finDemandee = false;
-    bool m_carnetEnQuestion = false; // the address book asks before the end
 };
