@@ -88,7 +88,7 @@ QString enMilliers(qint64 n)
 
 QString RaisonTropGrand(qint64 taille, qint64 maximum)
 {
-    return QStringLiteral("il est trop grand (%1 octets, pour %2 au plus)").arg(enMilliers(taille), enMilliers(maximum));
+    return QStringLiteral("le fichier est trop grand (%1 octets, pour %2 au plus)").arg(enMilliers(taille), enMilliers(maximum));
 }
 
 QString RaisonDeRefus(const QString &chemin, qint64 maximum)

@@ -7,8 +7,9 @@ inline const QString RaisonPasUnFichier = QStringLiteral("ce n'est pas un fichie
 // Why a save leaves a file alone whose rights forbid writing it (as "chmod 444" leaves it).
 inline const QString RaisonLectureSeule = QStringLiteral("il est en lecture seule (ses droits ne permettent pas de le modifier)");
 
-// Why a file larger than its layout allows is not read: "il est trop grand (2 147 483 648 octets,
-// pour 378 554 250 au plus)", the figures grouped by thousands.
+// Why a file larger than its layout allows is not read: "le fichier est trop grand (2 147 483 648
+// octets, pour 378 554 250 au plus)", the figures grouped by thousands. It names the file, since it
+// follows "La classe … ne peut pas être ouverte :" as well as "Le carnet d'adresses …".
 QString RaisonTropGrand(qint64 taille, qint64 maximum);
 
 // Why `chemin` cannot be the file its reader takes, told before anything is opened or asked: a

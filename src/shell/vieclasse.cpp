@@ -407,8 +407,28 @@ void ValideDerniereLettre()
 }
 } // namespace
 
+namespace {
+int g_finsEnCours = 0;
+} // namespace
+
+bool FinEnCours()
+{
+    return g_finsEnCours > 0;
+}
+
+MarqueFin::MarqueFin()
+{
+    ++g_finsEnCours;
+}
+
+MarqueFin::~MarqueFin()
+{
+    --g_finsEnCours;
+}
+
 void ProcedureQuitter()
 {
+    const MarqueFin marque;
     ValideDerniereLettre();
     if (g_feuille && FeuilleModifiee && !DemandeEnregistrement())
         return;

@@ -53,6 +53,17 @@ void AvantChangementTrimestre(int trim);
 void ChangementTrimestreMenu();
 // The sheet's quit: the save prompt, then the end of the program; returns when cancelled.
 void ProcedureQuitter();
+// An end of the program under way, its questions open ("Quitter", the main window's close): a
+// signal meanwhile changes nothing, and the answer decides. Each end holds a MarqueFin while it asks.
+bool FinEnCours();
+class MarqueFin
+{
+public:
+    MarqueFin();
+    ~MarqueFin();
+    MarqueFin(const MarqueFin &) = delete;
+    MarqueFin &operator=(const MarqueFin &) = delete;
+};
 // The sheet's close box: false when the close was cancelled.
 bool FermetureParUtilisateur();
 

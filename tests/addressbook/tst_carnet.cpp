@@ -254,7 +254,7 @@ void TestCarnet::fichierEnormeRefuse()
     QVERIFY(!ChargeCorrespondants(&erreur));
     QVERIFY2(memoireCreteKo() - avant < 64 * 1024, qPrintable(QString::number(memoireCreteKo() - avant)));
     QCOMPARE(erreur, QStringLiteral("Le carnet d'adresses %1 ne peut pas être ouvert : "
-                                    "il est trop grand (2\u00A0147\u00A0483\u00A0648 octets, pour 1\u00A0790\u00A0591\u00A0019 au plus)")
+                                    "le fichier est trop grand (2\u00A0147\u00A0483\u00A0648 octets, pour 1\u00A0790\u00A0591\u00A0019 au plus)")
                          .arg(QDir::toNativeSeparators(FichierCorrespondants())));
 }
 

@@ -1,3 +1,5 @@
+#include "addressbook/carnet.h"
+#include "classe/fichierclasse.h"
 #include "classe/modquabrelis3.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
 #include "help/ui/frmaides.h"
@@ -7,6 +9,7 @@
 #include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/dialoguesqt.h"
 #include "platform/ui/programmemodal.h"
 #include "reports/calculbilan.h"
 #include "reports/ui/frmbilans.h"
@@ -16,6 +19,7 @@
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
+#include "../support/classetype.h"
 #include "../support/serveurx.h"
 
 #include <QFile>
@@ -25,10 +29,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +42,8 @@
 #include <QWindow>
 
 #include <csignal>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -114,6 +122,10 @@ private slots:
     void signalCommeFermeture();
     void finAvecLaPageWeb_data();
     void finAvecLaPageWeb();
+    void signalApresUneNoteTapee_data();
+    void signalApresUneNoteTapee();
+    void uneQuestionALaFois_data();
+    void uneQuestionALaFois();
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
@@ -126,6 +138,7 @@ private:
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
     void fenetre();
+    void noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets, QStringList &textes);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -736,6 +749,251 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
     const bool bilan = Feuille()->bilanVisible();
     QTest::mouseClick(m_fenetre->pctBarreDeControle(5), Qt::LeftButton);
     QCOMPARE(Feuille()->bilanVisible(), !bilan);
+}
+
+// The 50-pupil class opened in term 1, a mark typed by keys in the second row with the caret left
+// in its box, then the end: Fichier > Quitter as typed (signal 0) or that signal, with the web page
+// window up or not; "Oui" to the question. What the file holds then, and the mark and term average
+// the sheet showed.
+void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets,
+                                             QStringList &textes)
+{
+    m_fins = 0;
+    fenetre(); // it makes the classes folder
+    const auto fin = qScopeGuard([this] {
+        OublieClasse();
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        m_script.efface();
+    });
+    const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
+    QFile::remove(chemin);
+    QVERIFY(QFile::copy(classe, chemin));
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
+    m_script.repond(chemin);
+    repondModal(QStringLiteral("cmdChoixtrimestre0"));
+    QVERIFY(CommandeOuvrir());
+    auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+    QVERIFY(feuille);
+    // Offscreen, nothing gives the activation back once the term chooser is gone.
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
+    QTRY_VERIFY_WITH_TIMEOUT(feuille->isVisible() && !Feuille()->premiereActivation(), 30000);
+    QVERIFY(!FeuilleModifiee);
+    QCOMPARE(m_fenetre->menuBar()->actions(), feuille->barreMenus()->actions());
+    m_script.efface();
+
+    auto *note = qobject_cast<QLineEdit *>(feuille->controle(C::Notes, 1));
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTRY_VERIFY(note->hasFocus());
+    QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(note, QStringLiteral("15"));
+    QCOMPARE(note->text(), QStringLiteral("15"));
+    QVERIFY(note->hasFocus());
+    QVERIFY(FeuilleModifiee);
+
+    m_script.repond(Dialogues::Oui);
+    if (pageWeb) {
+        programmeWeb();
+        QTimer::singleShot(0, [&] {
+            const auto arret = qScopeGuard([] {
+                if (QProcess *p = ProgrammeModal::enCours())
+                    p->kill();
+            });
+            QTRY_VERIFY(ProgrammeModal::enCours());
+            QSignalSpy montree(ProgrammeModal::enCours(), &QProcess::readyReadStandardOutput);
+            QVERIFY(montree.wait(60000));
+            QCOMPARE(::kill(::getpid(), signal), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+        });
+        PageWeb::AfficheModal();
+    } else if (signal) {
+        QCOMPARE(::kill(::getpid(), signal), 0); // as `kill -HUP` from outside
+    } else {
+        QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+    QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
+    if (signal)
+        QCOMPARE(finsSurSignal, 1);
+    textes = QStringList{note->text(), feuille->controle(C::MoyenneTrimestre1, 1)->property("text").toString()};
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    octets = f.readAll();
+}
+
+void TestFenetrePrincipale::signalApresUneNoteTapee_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("pageWeb");
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGHUP, page web ouverte") << SIGHUP << true;
+}
+
+// A signal that comes while the caret is still in a mark just typed ends as Fichier > Quitter does:
+// the mark formatted, its pupil's average and the statistics recomputed, so that "Oui" writes the
+// same bytes by either way, the web page window up or not. In the first row the end's own re-check of
+// the first mark box would hide the fault: the second row's box is typed in.
+void TestFenetrePrincipale::signalApresUneNoteTapee()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, pageWeb);
+    FinSurSignal::installe();
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(0); // nothing locked: the mark can be typed
+    const QString classe = m_dossier.filePath(QStringLiteral("modele.not"));
+    QVERIFY(FichierClasse::enregistre(classe, d));
+
+    QByteArray parQuitter, parSignal;
+    QStringList vusParQuitter, vusParSignal;
+    noteTapeePuisFin(classe, 0, false, parQuitter, vusParQuitter);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(vusParQuitter.value(0), QStringLiteral("15,00"));
+    noteTapeePuisFin(classe, signal, pageWeb, parSignal, vusParSignal);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(vusParSignal, vusParQuitter);
+    qsizetype ecart = 0;
+    while (ecart < std::min(parSignal.size(), parQuitter.size()) && parSignal[ecart] == parQuitter[ecart])
+        ++ecart;
+    QVERIFY2(parSignal == parQuitter, qPrintable(QStringLiteral("%1 bytes against %2, first difference at byte %3")
+                                                     .arg(parSignal.size()).arg(parQuitter.size()).arg(ecart)));
+}
+
+void TestFenetrePrincipale::uneQuestionALaFois_data()
+{
+    QTest::addColumn<QString>("demande"); // what asks the first question; "carnet": no class, a book to save
+    QTest::addColumn<int>("signal");      // what comes while it shows
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("Quitter puis SIGHUP, annuler") << "Quitter" << SIGHUP << "Annuler";
+    QTest::newRow("Quitter puis SIGTERM, non") << "Quitter" << SIGTERM << "Non";
+    QTest::newRow("SIGTERM puis SIGHUP, annuler") << "SIGTERM" << SIGHUP << "Annuler";
+    QTest::newRow("case de fermeture puis SIGHUP, annuler") << "fermeture" << SIGHUP << "Annuler";
+    QTest::newRow("case de fermeture puis SIGTERM, non") << "fermeture" << SIGTERM << "Non";
+    QTest::newRow("carnet, Quitter puis SIGHUP, annuler") << "carnet Quitter" << SIGHUP << "Annuler";
+    QTest::newRow("carnet, case de fermeture puis SIGHUP, annuler") << "carnet fermeture" << SIGHUP << "Annuler";
+}
+
+// A signal that comes while a question of the end shows changes nothing: no second question, and the
+// teacher's answer decides. The questions are the real message boxes: the first one's own event loop
+// is where the signal is handled. The first question comes from Fichier > Quitter as typed with a
+// modified class, from a signal, from the main window's close box, or from its "Quitter" with an
+// address book its file lacks.
+void TestFenetrePrincipale::uneQuestionALaFois()
+{
+    QFETCH(QString, demande);
+    QFETCH(int, signal);
+    QFETCH(QString, reponse);
+    using namespace modAgenda;
+    const bool carnet = demande.startsWith(QLatin1String("carnet "));
+    if (carnet)
+        demande = demande.mid(7);
+    FinSurSignal::installe();
+    fenetre();
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
+    QVERIFY(notificateur);
+    const auto rendCarnet = qScopeGuard([] {
+        QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner | QFile::WriteOwner);
+        ReinitialiseCarnet();
+    });
+    if (carnet) {
+        // A book that could not be written (its file made read-only) is asked about before the end.
+        QVERIFY(CreeDossierCorrespondants());
+        CarnetModifie = true;
+        QVERIFY(EnregistreCorrespondants());
+        QVERIFY(QFile::setPermissions(FichierCorrespondants(), QFile::ReadOwner));
+        CarnetModifie = true;
+        QVERIFY(!EnregistreCorrespondants());
+        QVERIFY(CarnetNonEnregistre());
+    } else {
+        QVERIFY(CommandeNouvelleClasse());
+        Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    }
+    DialoguesQt boites(m_fenetre);
+    Plateforme::installeDialogues(&boites);
+
+    // Watches the message boxes from inside their loops: the signal once the first shows, then, the
+    // signal handled, the answer. A second box is counted and cancelled so that the test goes on.
+    QList<QPointer<QMessageBox>> vues;
+    int ensemble = 0;
+    bool signale = false, repondu = false;
+    const auto enAttente = [notificateur] {
+        int n = 0;
+        return ::ioctl(int(notificateur->socket()), FIONREAD, &n) == 0 ? n : -1;
+    };
+    const auto bouton = [](QMessageBox *b, const QString &texte) {
+        for (QAbstractButton *a : b->buttons())
+            if (a->text() == texte)
+                return a;
+        return static_cast<QAbstractButton *>(nullptr);
+    };
+    QTimer garde;
+    garde.setInterval(10);
+    connect(&garde, &QTimer::timeout, this, [&] {
+        QList<QMessageBox *> ouvertes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                ouvertes << b;
+        for (QMessageBox *b : ouvertes)
+            if (!vues.contains(b))
+                vues << b;
+        ensemble = std::max(ensemble, int(ouvertes.size()));
+        if (ouvertes.size() > 1) {
+            if (QAbstractButton *a = bouton(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()), "Annuler"))
+                a->click();
+        } else if (ouvertes.size() == 1 && !signale) {
+            // Handled in this thread before raise returns: the socket then holds it until it is read.
+            signale = true;
+            ::raise(signal);
+        } else if (ouvertes.size() == 1 && !repondu && enAttente() == 0) {
+            if (QAbstractButton *a = bouton(ouvertes[0], reponse)) {
+                repondu = true;
+                a->click();
+            }
+        }
+    });
+    garde.start();
+
+    if (demande == QLatin1String("Quitter") && !carnet) {
+        QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
+    } else if (demande == QLatin1String("SIGTERM")) {
+        QCOMPARE(::raise(SIGTERM), 0);
+    } else if (demande == QLatin1String("fermeture")) {
+        // On this platform a window's close goes the way of its close box.
+        QCOMPARE(m_fenetre->close(), reponse == QLatin1String("Non"));
+    } else {
+        QCOMPARE(demande, QStringLiteral("Quitter"));
+        m_fenetre->menuBar()->findChild<QAction *>(QStringLiteral("mnuQuitter"))->trigger();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(repondu && !QApplication::activeModalWidget(), 60000);
+    QCoreApplication::processEvents();
+    garde.stop();
+    Plateforme::installeDialogues(&m_script);
+
+    QCOMPARE(vues.size(), 1);
+    QCOMPARE(ensemble, 1);
+    const bool fin = reponse == QLatin1String("Non");
+    QCOMPARE(m_fins, fin ? 1 : 0);
+    QCOMPARE(finsSurSignal, fin && demande.startsWith(QLatin1String("SIG")) ? 1 : 0);
+    QCOMPARE(m_fenetre->isVisible(), !fin || demande == QLatin1String("Quitter"));
+    if (fin)
+        return;
+    if (carnet) {
+        QVERIFY(CarnetNonEnregistre());
+    } else {
+        QVERIFY(FeuilleModifiee);
+        QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
+    }
 }
 
 void TestFenetrePrincipale::quitterALaSourisSousX_data()

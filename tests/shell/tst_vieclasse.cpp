@@ -642,7 +642,7 @@ void TestVieClasse::fichierTropGrandRefuseSansLeLire()
     QCOMPARE(m_boites.nombre(DialoguesScriptes::Genre::Message), 2);
     const DialoguesScriptes::Appel refus = m_boites.appels().last();
     // The figures' blanks do not break.
-    const QString raison = QStringLiteral("il est trop grand (%1 octets, pour 378\u00A0554\u00A0250 au plus)")
+    const QString raison = QStringLiteral("le fichier est trop grand (%1 octets, pour 378\u00A0554\u00A0250 au plus)")
                                .arg(octets.replace(u' ', QChar(0x00A0)));
     QCOMPARE(refus.texte, QStringLiteral("La classe %1 ne peut pas être ouverte : %2").arg(QDir::toNativeSeparators(chemin), raison));
     QCOMPARE(refus.titre, QStringLiteral("Quabrelis"));

@@ -1,6 +1,9 @@
 #include "shell/ui/finsursignal.h"
 #include "platform/ui/programmemodal.h"
+#include "sheet/feuillenotes.h"
+#include "shell/vieclasse.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -23,10 +26,18 @@ bool g_enCours = false;
 
 void traite()
 {
-    if (!g_principale || g_enCours)
+    // While an end asks (a signal's, "Quitter"'s, the close box's), the answer decides: a close
+    // asked for meanwhile would end the program under the question.
+    if (!g_principale || g_enCours || modQuabrelis3::FinEnCours())
         return;
-    // A signal while the save question is open waits for its answer.
     g_enCours = true;
+    // As "Quitter", whose menu first ends the edit: the box being typed in is left, its mark
+    // formatted and the averages recomputed, so that "Oui" saves what "Quitter" would; the web page
+    // window's "Quitter" does it too. Under a dialog of ours the box was left already, or the dialog
+    // is about that box.
+    FeuilleNotes *feuille = modQuabrelis3::Feuille();
+    if (feuille && (!QApplication::activeModalWidget() || ProgrammeModal::enCours()))
+        feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
     const bool fermee = g_principale->close();

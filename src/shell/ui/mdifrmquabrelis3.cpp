@@ -538,6 +538,7 @@ void mdifrmQuabrelis3::boutonsClasse(bool visibles)
 
 void mdifrmQuabrelis3::quitteProgramme()
 {
+    const modQuabrelis3::MarqueFin marque;
     // The address book's own book is written before the program ends; a change left in its entry
     // dialog, or a book its file lacks, can keep the program open.
     if (!frmAgenda::FermeSiOuvert())
@@ -550,6 +551,7 @@ void mdifrmQuabrelis3::quitteProgramme()
 
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
 {
+    const modQuabrelis3::MarqueFin marque;
     // With a class open, the sheet's quit decides: its prompt can keep both windows open.
     if (modQuabrelis3::Feuille()) {
         m_finDemandee = false;
