@@ -198,9 +198,11 @@ void TstRendu::ombrageDuPdfAChaqueResolution_data()
             QTest::addRow("%d eleves, %d dpi, %s", n, resolution, lisse ? "lisse" : "sans lissage") << n << resolution << lisse;
 }
 
-// The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: the
-// shaded rows carry the same share of ink (about 2.5 %), smoothed or not, and do not turn into
-// dark stripes on screen. The job stays small, whatever the class.
+// The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: a
+// shaded row carries the same share of ink as its dots (about 2.2 % within the band), smoothed or
+// not, and does not turn into a dark stripe on screen. The job stays small, whatever the class.
+// The ink is read on one band in the middle of the page, with half the white rows about it, so
+// that a 1200 dpi picture of it stays small.
 void TstRendu::ombrageDuPdfAChaqueResolution()
 {
     QFETCH(int, eleves);
@@ -215,9 +217,22 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
     QCOMPARE(ImprimantePdf(pdf, resolution).imprime(d), Imprimante::Resultat::Imprime);
     const qint64 taille = QFileInfo(pdf).size();
     QVERIFY2(taille <= 150000, qPrintable(QStringLiteral("%1 octets").arg(taille)));
-    // The shaded rows between the first names and the averages (and the rule of layout D at
-    // 3600), on A4 with 5 mm margins.
-    const QRectF zoneMm(5 + 3000 * 200 / 11000.0, 5 + 2260 * 287 / 16200.0, 500 * 200 / 11000.0, 11740 * 287 / 16200.0);
+
+    QList<GrillePoints> bandes;
+    for (const Element &e : std::as_const(d.pages.first().elements))
+        if (const auto *g = std::get_if<GrillePoints>(&e))
+            bandes.append(*g);
+    QVERIFY(bandes.size() >= 2);
+    const GrillePoints &bande = bandes[bandes.size() / 2 - 1];
+    const double blanc = bandes[bandes.size() / 2].y0 - bande.y1;
+    // 16 columns of dots between the first names and the averages, short of layout D's rule at 3600,
+    // the zone's edges halfway between dots; A4 with 5 mm margins.
+    const double gauche = bande.x0 + bande.pas * (std::ceil((3000 - bande.x0) / bande.pas) + 0.5);
+    const QRectF zone(gauche, bande.y0 - blanc / 2, 16 * bande.pas, bande.y1 - bande.y0 + blanc);
+    const QRectF zoneMm(5 + zone.x() * 200 / 11000.0, 5 + zone.y() * 287 / 16200.0, zone.width() * 200 / 11000.0,
+                        zone.height() * 287 / 16200.0);
+    // The band's dots in the zone, each a 1/300-inch square.
+    const double attendu = 16 * bande.lignes() * (25.4 / 300) * (25.4 / 300) / (zoneMm.width() * zoneMm.height());
     auto part = [&](int dpi) {
         const QRect z(int(zoneMm.x() / 25.4 * dpi), int(zoneMm.y() / 25.4 * dpi), int(zoneMm.width() / 25.4 * dpi),
                       int(zoneMm.height() / 25.4 * dpi));
@@ -234,8 +249,8 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
         return image.isNull() ? -1.0 : encre(image, image.rect());
     };
     const double ecran = part(96), papier = part(1200);
-    const QString parts = QStringLiteral("96 dpi %1 %, 1200 dpi %2 %").arg(100 * ecran).arg(100 * papier);
-    QVERIFY2(papier > 0.008 && papier < 0.02, qPrintable(parts));
+    const QString parts = QStringLiteral("96 dpi %1 %, 1200 dpi %2 %, points %3 %").arg(100 * ecran).arg(100 * papier).arg(100 * attendu);
+    QVERIFY2(papier > attendu / 1.1 && papier < attendu * 1.1, qPrintable(parts));
     QVERIFY2(ecran > papier / 1.5 && ecran < papier * 1.5, qPrintable(parts));
 }
 
