@@ -55,6 +55,31 @@ double encre(const QImage &image, const QRect &zone)
     return somme / 255.0 / (double(zone.width()) * zone.height());
 }
 
+// The size of the page's picture at `dpi`, as imagePage makes it.
+QSize tailleImage(const Page &page, double dpi)
+{
+    double l = page.zone.largeurMm, h = page.zone.hauteurMm;
+    if (page.orientation == Orientation::Paysage)
+        std::swap(l, h);
+    return QSize(int(std::lround(l / 25.4 * dpi)), int(std::lround(h / 25.4 * dpi)));
+}
+
+// The part `partie` (in the whole picture's pixels) of the page's picture at `dpi`, drawn as
+// imagePage draws the whole: a whole page at 1200 dpi would take half a gigabyte.
+QImage imageDUnePartie(const Page &page, double dpi, const QRect &partie)
+{
+    QImage image(partie.size(), QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 25.4 * 1000));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.translate(-partie.topLeft());
+    dessinePage(peintre, page, QRectF(QPointF(0, 0), QSizeF(tailleImage(page, dpi))));
+    peintre.end();
+    return image;
+}
+
 int sombres(const QImage &image, const QRect &zone)
 {
     int n = 0;
@@ -176,15 +201,19 @@ void TstRendu::bandeGriseAChaqueResolution()
 {
     QFETCH(double, dpi);
     const Page page = ImpressionNotes::page(feuilleEssai(12, 3));
-    const QImage image = imagePage(page, dpi);
-    image.save(QStringLiteral("/tmp/quabrelis-bande-%1.png").arg(dpi));
-    const double sx = (image.width() - 1) / 11000.0, sy = (image.height() - 1) / 16200.0;
-    // The band of the third row (the second band), between the first names and the averages.
+    const QSize taille = tailleImage(page, dpi);
+    const double sx = (taille.width() - 1) / 11000.0, sy = (taille.height() - 1) / 16200.0;
+    // The band of the third row (the second band), between the first names and the averages, and
+    // the white row above it.
     const QRect bande(int(3000 * sx), int(2870 * sy), int(800 * sx), int(250 * sy));
-    const double part = encre(image, bande);
+    const QRect blanc = bande.translated(0, -int(300 * sy));
+    const QRect partie = bande.united(blanc);
+    const QImage image = imageDUnePartie(page, dpi, partie);
+    image.save(QStringLiteral("/tmp/quabrelis-bande-%1.png").arg(dpi));
+    const double part = encre(image, bande.translated(-partie.topLeft()));
     QVERIFY2(part > 0.018 && part < 0.04, qPrintable(QString::number(part)));
     // The white row above it stays white.
-    QCOMPARE(encre(image, bande.translated(0, -int(300 * sy))), 0.0);
+    QCOMPARE(encre(image, blanc.translated(-partie.topLeft())), 0.0);
 }
 
 void TstRendu::ombrageDuPdfAChaqueResolution_data()
