@@ -1,6 +1,6 @@
 #include "feuilleessai.h"
-#include "printing/commandesimpression.h"
 #include "platform/dialoguesscriptes.h"
+#include "printing/commandesimpression.h"
 #include "printing/impressionnotes.h"
 #include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
@@ -278,7 +278,8 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
         return image.isNull() ? -1.0 : encre(image, image.rect());
     };
     const double ecran = part(96), papier = part(1200);
-    const QString parts = QStringLiteral("96 dpi %1 %, 1200 dpi %2 %, points %3 %").arg(100 * ecran).arg(100 * papier).arg(100 * attendu);
+    const QString parts =
+        QStringLiteral("96 dpi %1 %, 1200 dpi %2 %, points %3 %").arg(100 * ecran).arg(100 * papier).arg(100 * attendu);
     QVERIFY2(papier > attendu / 1.1 && papier < attendu * 1.1, qPrintable(parts));
     QVERIFY2(ecran > papier / 1.5 && ecran < papier * 1.5, qPrintable(parts));
 }
