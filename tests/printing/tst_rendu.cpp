@@ -1,5 +1,6 @@
 #include "feuilleessai.h"
 #include "platform/dialoguesscriptes.h"
+#include "printing/commandesimpression.h"
 #include "printing/impressionnotes.h"
 #include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
@@ -16,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 using namespace Impression;
 Q_DECLARE_METATYPE(TravailImprime)
@@ -52,6 +55,31 @@ double encre(const QImage &image, const QRect &zone)
     return somme / 255.0 / (double(zone.width()) * zone.height());
 }
 
+// The size of the page's picture at `dpi`, as imagePage makes it.
+QSize tailleImage(const Page &page, double dpi)
+{
+    double l = page.zone.largeurMm, h = page.zone.hauteurMm;
+    if (page.orientation == Orientation::Paysage)
+        std::swap(l, h);
+    return QSize(int(std::lround(l / 25.4 * dpi)), int(std::lround(h / 25.4 * dpi)));
+}
+
+// The part `partie` (in the whole picture's pixels) of the page's picture at `dpi`, drawn as
+// imagePage draws the whole: a whole page at 1200 dpi would take half a gigabyte.
+QImage imageDUnePartie(const Page &page, double dpi, const QRect &partie)
+{
+    QImage image(partie.size(), QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 25.4 * 1000));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.translate(-partie.topLeft());
+    dessinePage(peintre, page, QRectF(QPointF(0, 0), QSizeF(tailleImage(page, dpi))));
+    peintre.end();
+    return image;
+}
+
 int sombres(const QImage &image, const QRect &zone)
 {
     int n = 0;
@@ -75,6 +103,7 @@ private slots:
     void bandeGriseAChaqueResolution();
     void ombrageDuPdfAChaqueResolution_data();
     void ombrageDuPdfAChaqueResolution();
+    void ombrageDuPdfSansSurcout();
     void pointsEtTraitsEnMillimetres_data();
     void pointsEtTraitsEnMillimetres();
     void pdfDUnePageParOrientation();
@@ -172,15 +201,19 @@ void TstRendu::bandeGriseAChaqueResolution()
 {
     QFETCH(double, dpi);
     const Page page = ImpressionNotes::page(feuilleEssai(12, 3));
-    const QImage image = imagePage(page, dpi);
-    image.save(QStringLiteral("/tmp/quabrelis-bande-%1.png").arg(dpi));
-    const double sx = (image.width() - 1) / 11000.0, sy = (image.height() - 1) / 16200.0;
-    // The band of the third row (the second band), between the first names and the averages.
+    const QSize taille = tailleImage(page, dpi);
+    const double sx = (taille.width() - 1) / 11000.0, sy = (taille.height() - 1) / 16200.0;
+    // The band of the third row (the second band), between the first names and the averages, and
+    // the white row above it.
     const QRect bande(int(3000 * sx), int(2870 * sy), int(800 * sx), int(250 * sy));
-    const double part = encre(image, bande);
+    const QRect blanc = bande.translated(0, -int(300 * sy));
+    const QRect partie = bande.united(blanc);
+    const QImage image = imageDUnePartie(page, dpi, partie);
+    image.save(QStringLiteral("/tmp/quabrelis-bande-%1.png").arg(dpi));
+    const double part = encre(image, bande.translated(-partie.topLeft()));
     QVERIFY2(part > 0.018 && part < 0.04, qPrintable(QString::number(part)));
     // The white row above it stays white.
-    QCOMPARE(encre(image, bande.translated(0, -int(300 * sy))), 0.0);
+    QCOMPARE(encre(image, blanc.translated(-partie.topLeft())), 0.0);
 }
 
 void TstRendu::ombrageDuPdfAChaqueResolution_data()
@@ -194,9 +227,11 @@ void TstRendu::ombrageDuPdfAChaqueResolution_data()
             QTest::addRow("%d eleves, %d dpi, %s", n, resolution, lisse ? "lisse" : "sans lissage") << n << resolution << lisse;
 }
 
-// The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: the
-// shaded rows carry the same share of ink (about 2.5 %), smoothed or not, and do not turn into
-// dark stripes on screen. The job stays small, whatever the class.
+// The grade sheet's PDF as a viewer shows it at 100 % on a screen and as a printer prints it: a
+// shaded row carries the same share of ink as its dots (about 2.2 % within the band), smoothed or
+// not, and does not turn into a dark stripe on screen. The job stays small, whatever the class.
+// The ink is read on one band in the middle of the page, with half the white rows about it, so
+// that a 1200 dpi picture of it stays small.
 void TstRendu::ombrageDuPdfAChaqueResolution()
 {
     QFETCH(int, eleves);
@@ -211,9 +246,22 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
     QCOMPARE(ImprimantePdf(pdf, resolution).imprime(d), Imprimante::Resultat::Imprime);
     const qint64 taille = QFileInfo(pdf).size();
     QVERIFY2(taille <= 150000, qPrintable(QStringLiteral("%1 octets").arg(taille)));
-    // The shaded rows between the first names and the averages (and the rule of layout D at
-    // 3600), on A4 with 5 mm margins.
-    const QRectF zoneMm(5 + 3000 * 200 / 11000.0, 5 + 2260 * 287 / 16200.0, 500 * 200 / 11000.0, 11740 * 287 / 16200.0);
+
+    QList<GrillePoints> bandes;
+    for (const Element &e : std::as_const(d.pages.first().elements))
+        if (const auto *g = std::get_if<GrillePoints>(&e))
+            bandes.append(*g);
+    QVERIFY(bandes.size() >= 2);
+    const GrillePoints &bande = bandes[bandes.size() / 2 - 1];
+    const double blanc = bandes[bandes.size() / 2].y0 - bande.y1;
+    // 16 columns of dots between the first names and the averages, short of layout D's rule at 3600,
+    // the zone's edges halfway between dots; A4 with 5 mm margins.
+    const double gauche = bande.x0 + bande.pas * (std::ceil((3000 - bande.x0) / bande.pas) + 0.5);
+    const QRectF zone(gauche, bande.y0 - blanc / 2, 16 * bande.pas, bande.y1 - bande.y0 + blanc);
+    const QRectF zoneMm(5 + zone.x() * 200 / 11000.0, 5 + zone.y() * 287 / 16200.0, zone.width() * 200 / 11000.0,
+                        zone.height() * 287 / 16200.0);
+    // The band's dots in the zone, each a 1/300-inch square.
+    const double attendu = 16 * bande.lignes() * (25.4 / 300) * (25.4 / 300) / (zoneMm.width() * zoneMm.height());
     auto part = [&](int dpi) {
         const QRect z(int(zoneMm.x() / 25.4 * dpi), int(zoneMm.y() / 25.4 * dpi), int(zoneMm.width() / 25.4 * dpi),
                       int(zoneMm.height() / 25.4 * dpi));
@@ -230,9 +278,37 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
         return image.isNull() ? -1.0 : encre(image, image.rect());
     };
     const double ecran = part(96), papier = part(1200);
-    const QString parts = QStringLiteral("96 dpi %1 %, 1200 dpi %2 %").arg(100 * ecran).arg(100 * papier);
-    QVERIFY2(papier > 0.008 && papier < 0.02, qPrintable(parts));
+    const QString parts =
+        QStringLiteral("96 dpi %1 %, 1200 dpi %2 %, points %3 %").arg(100 * ecran).arg(100 * papier).arg(100 * attendu);
+    QVERIFY2(papier > attendu / 1.1 && papier < attendu * 1.1, qPrintable(parts));
     QVERIFY2(ecran > papier / 1.5 && ecran < papier * 1.5, qPrintable(parts));
+}
+
+// The shading costs little beside the rest of the sheet: the 50-pupil grade sheet's job takes a
+// few times the landscape sheet's, which has no dots (about 5 times; 16 when every band's stencil
+// was compared pixel by pixel with those already on the page). Processor time of this thread, the
+// least of several runs, so that a loaded machine does not count.
+void TstRendu::ombrageDuPdfSansSurcout()
+{
+    const InstantaneFeuille f = feuilleEssai(50, 10, true);
+    const Document notes = CommandesImpression::documentNotes(f), paysage = CommandesImpression::documentPaysage(f);
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("feuille.pdf"));
+    auto cout = [&](const Document &d) {
+        timespec debut{}, fin{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &debut);
+        const bool imprime = ImprimantePdf(pdf).imprime(d) == Imprimante::Resultat::Imprime;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &fin);
+        return imprime ? double(fin.tv_sec - debut.tv_sec) + (fin.tv_nsec - debut.tv_nsec) / 1e9 : -1.0;
+    };
+    double tNotes = 1e9, tPaysage = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        tNotes = qMin(tNotes, cout(notes));
+        tPaysage = qMin(tPaysage, cout(paysage));
+    }
+    const QString temps = QStringLiteral("portrait %1 ms, paysage %2 ms").arg(1000 * tNotes).arg(1000 * tPaysage);
+    QVERIFY2(tNotes > 0 && tPaysage > 0, qPrintable(temps));
+    QVERIFY2(tNotes < 10 * tPaysage, qPrintable(temps));
 }
 
 void TstRendu::pointsEtTraitsEnMillimetres_data()

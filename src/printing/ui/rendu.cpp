@@ -83,9 +83,22 @@ void dessinePoint(QPainter &peintre, const Repere &r, const Point &p)
     peintre.drawEllipse(c, w / 2.0, w / 2.0);
 }
 
+// A stencil is known by where its dots fall, relative to its corner, and by its dot and colour:
+// two grids alike in these give the same image, without comparing images pixel by pixel.
+struct Pochoir {
+    QList<int> xs, ys;
+    int entier = 1;
+    QRgb couleur = 0;
+    QImage image;
+    bool memes(const Pochoir &autre) const
+    {
+        return entier == autre.entier && couleur == autre.couleur && xs == autre.xs && ys == autre.ys;
+    }
+};
+
 // Stencils already drawn on the page: a grid whose dots fall on the same pixels as an earlier
 // one's is drawn from the same image, which a PDF then holds once and calls again.
-using Pochoirs = QList<QImage>;
+using Pochoirs = QList<Pochoir>;
 
 // A grid of dots one printer pixel wide, set through one stencil image of whole device pixels: on
 // every device the same dots at the same places, so that a band keeps its share of ink. A dot
@@ -101,34 +114,42 @@ void dessineGrille(QPainter &peintre, const Repere &r, const GrillePoints &g, Po
     if (nx <= 0 || ny <= 0)
         return;
     const double cote = r.px; // one printer pixel on the device
-    const int entier = qMax(1, int(std::lround(cote)));
-    QList<int> xs(nx), ys(ny);
+    Pochoir p;
+    p.entier = qMax(1, int(std::lround(cote)));
+    p.couleur = couleur(g.couleur).rgba();
+    p.xs.resize(nx);
+    p.ys.resize(ny);
     for (int i = 0; i < nx; ++i)
-        xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
+        p.xs[i] = int(std::floor(r.x(g.x0 + i * g.pas)));
     for (int j = 0; j < ny; ++j)
-        ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
+        p.ys[j] = int(std::floor(r.y(g.y0 + j * g.pas)));
+    const int gx = qMin(p.xs.first(), p.xs.last()), dx = qMax(p.xs.first(), p.xs.last()) + p.entier - 1;
+    const int gy = qMin(p.ys.first(), p.ys.last()), dy = qMax(p.ys.first(), p.ys.last()) + p.entier - 1;
+    for (int &x : p.xs)
+        x -= gx;
+    for (int &y : p.ys)
+        y -= gy;
+    const auto deja = std::find_if(pochoirs.cbegin(), pochoirs.cend(), [&](const Pochoir &q) { return q.memes(p); });
+    if (deja != pochoirs.cend()) {
+        p.image = deja->image;
+    } else {
+        p.image = QImage(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
+        p.image.setColorTable({qRgba(0, 0, 0, 0), p.couleur});
+        p.image.fill(0);
+        for (int y : std::as_const(p.ys))
+            for (int ly = y; ly < y + p.entier; ++ly) {
+                uchar *ligne = p.image.scanLine(ly);
+                for (int x : std::as_const(p.xs))
+                    for (int lx = x; lx < x + p.entier; ++lx)
+                        ligne[lx >> 3] |= uchar(1u << (lx & 7));
+            }
+        pochoirs.append(p);
+    }
     peintre.save();
     if (cote < 1)
         peintre.setOpacity(peintre.opacity() * cote * cote);
     peintre.setRenderHint(QPainter::LosslessImageRendering, true);
-    const int gx = qMin(xs.first(), xs.last()), dx = qMax(xs.first(), xs.last()) + entier - 1;
-    const int gy = qMin(ys.first(), ys.last()), dy = qMax(ys.first(), ys.last()) + entier - 1;
-    QImage masque(dx - gx + 1, dy - gy + 1, QImage::Format_MonoLSB);
-    masque.setColorTable({qRgba(0, 0, 0, 0), couleur(g.couleur).rgba()});
-    masque.fill(0);
-    for (int y : ys)
-        for (int ly = y - gy; ly < y - gy + entier; ++ly) {
-            uchar *ligne = masque.scanLine(ly);
-            for (int x : xs)
-                for (int lx = x - gx; lx < x - gx + entier; ++lx)
-                    ligne[lx >> 3] |= uchar(1u << (lx & 7));
-        }
-    const auto deja = std::find(pochoirs.cbegin(), pochoirs.cend(), masque);
-    if (deja != pochoirs.cend())
-        masque = *deja;
-    else
-        pochoirs.append(masque);
-    peintre.drawImage(QPoint(gx, gy), masque);
+    peintre.drawImage(QPoint(gx, gy), p.image);
     peintre.restore();
 }
 
