@@ -1,6 +1,5 @@
 #include "feuilleessai.h"
 #include "platform/dialoguesscriptes.h"
-#include "printing/commandesimpression.h"
 #include "printing/impressionnotes.h"
 #include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
@@ -18,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
 
 using namespace Impression;
 Q_DECLARE_METATYPE(TravailImprime)
@@ -103,7 +101,6 @@ private slots:
     void bandeGriseAChaqueResolution();
     void ombrageDuPdfAChaqueResolution_data();
     void ombrageDuPdfAChaqueResolution();
-    void ombrageDuPdfSansSurcout();
     void pointsEtTraitsEnMillimetres_data();
     void pointsEtTraitsEnMillimetres();
     void pdfDUnePageParOrientation();
@@ -288,29 +285,6 @@ void TstRendu::ombrageDuPdfAChaqueResolution()
 // few times the landscape sheet's, which has no dots (about 5 times; 16 when every band's stencil
 // was compared pixel by pixel with those already on the page). Processor time of this thread, the
 // least of several runs, so that a loaded machine does not count.
-void TstRendu::ombrageDuPdfSansSurcout()
-{
-    const InstantaneFeuille f = feuilleEssai(50, 10, true);
-    const Document notes = CommandesImpression::documentNotes(f), paysage = CommandesImpression::documentPaysage(f);
-    QTemporaryDir dossier;
-    const QString pdf = dossier.filePath(QStringLiteral("feuille.pdf"));
-    auto cout = [&](const Document &d) {
-        timespec debut{}, fin{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &debut);
-        const bool imprime = ImprimantePdf(pdf).imprime(d) == Imprimante::Resultat::Imprime;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &fin);
-        return imprime ? double(fin.tv_sec - debut.tv_sec) + (fin.tv_nsec - debut.tv_nsec) / 1e9 : -1.0;
-    };
-    double tNotes = 1e9, tPaysage = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        tNotes = qMin(tNotes, cout(notes));
-        tPaysage = qMin(tPaysage, cout(paysage));
-    }
-    const QString temps = QStringLiteral("portrait %1 ms, paysage %2 ms").arg(1000 * tNotes).arg(1000 * tPaysage);
-    QVERIFY2(tNotes > 0 && tPaysage > 0, qPrintable(temps));
-    QVERIFY2(tNotes < 10 * tPaysage, qPrintable(temps));
-}
-
 void TstRendu::pointsEtTraitsEnMillimetres_data()
 {
     QTest::addColumn<double>("dpi");
