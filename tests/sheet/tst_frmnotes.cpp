@@ -4,6 +4,7 @@
 #include "sheet/calculsnotes.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/dialoguesqt.h"
 #include "shell/vieclasse.h"
 #include "sheet/ui/boitefeuille.h"
 #include "sheet/feuillenotes.h"
@@ -24,7 +25,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -120,6 +124,7 @@ private slots:
     void gardeLigneVisible();
     void barreJusquALaClasse_data();
     void barreJusquALaClasse();
+    void boiteDetruitePendantUneTouche();
     void menus();
     void fermeture_data();
     void fermeture();
@@ -141,6 +146,9 @@ private slots:
     void focusEnVueAuClavierX_data();
     void focusEnVueAuClavierX();
     void barreLibreX();
+    void noteRefuseeSousX_data();
+    void noteRefuseeSousX();
+    void noteRefuseeAuClavierX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -618,6 +626,31 @@ void TestFrmNotes::barreJusquALaClasse()
     QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(960 - 9690));
 }
 
+// A box that goes while the sheet handles its key ends that key all the same: the boxes the focus
+// goes to afterwards still come into view.
+void TestFrmNotes::boiteDetruitePendantUneTouche()
+{
+    montre();
+    QLineEdit *appreciation = boite("txtAppreciations0");
+    QTest::mouseClick(appreciation, Qt::LeftButton);
+    QTRY_VERIFY(appreciation->hasFocus());
+    // Up in the first appreciation: the sheet selects its start, and nothing else.
+    QPointer<QLineEdit> partie(appreciation);
+    const auto connexion = connect(&feuille().eleves(), &ListeEleves::debutSelectionne, this,
+                                   [&partie] { delete partie.data(); });
+    QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Up);
+    disconnect(connexion);
+    QVERIFY(!partie);
+    QLineEdit *note = boite("txtNotes0");
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTRY_VERIFY(note->hasFocus());
+    for (int n = 1; n <= 12; ++n) {
+        QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boite(QByteArray("txtNotes" + QByteArray::number(n))));
+        QVERIFY2(focusHorsDeVue(m_fenetre.get()).isEmpty(), qPrintable(focusHorsDeVue(m_fenetre.get())));
+    }
+}
+
 void TestFrmNotes::menus()
 {
     montre();
@@ -1037,6 +1070,8 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     principale.finProgramme = [] {};
     principale.show();
+    // As a window manager does, or a first click where there is none.
+    principale.activateWindow();
     if (!QTest::qWaitForWindowActive(&principale))
         return nullptr;
     m_boites.repond(chemin);
@@ -1052,6 +1087,7 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     choix.stop();
     auto *f = qobject_cast<frmNotes *>(principale.fenetreFeuille());
+    principale.activateWindow();
     if (!f || !QTest::qWaitForWindowActive(&principale))
         return nullptr;
     if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }))
@@ -1228,6 +1264,73 @@ void TestFrmNotes::barreLibreX()
     QVERIFY(clics(QStyle::SC_ScrollBarSubLine, 2));
     QCOMPARE(barre->value(), 3 * 480);
     QVERIFY(f->controle(C::Notes, 0)->hasFocus());
+}
+
+void TestFrmNotes::noteRefuseeSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// A mark over the maximum, refused by a message box and corrected: Tab then leaves the corrected
+// mark as it leaves any other, whether or not a window manager gives the sheet back its activation.
+void TestFrmNotes::noteRefuseeSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("noteRefuseeAuClavierX")), x.sortie());
+}
+
+// The case itself, run by noteRefuseeSousX: ABADIE's mark of assignment 1 (on 20) typed 21.
+void TestFrmNotes::noteRefuseeAuClavierX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    // The program's own message box, over the main window as the program shows it.
+    DialoguesQt qt(&principale);
+    Plateforme::installeDialogues(&qt);
+    const auto retour = qScopeGuard([this] { Plateforme::installeDialogues(&m_boites); });
+    auto *note = f->findChild<QLineEdit *>(QStringLiteral("txtNotes0"));
+    auto *suivante = f->findChild<QLineEdit *>(QStringLiteral("txtNotes1"));
+    auto *moyenne = f->findChild<QLabel *>(QStringLiteral("lblMoyenneTrimestre1_0"));
+    QVERIFY(EntreeX::clique(note->mapToGlobal(note->rect().center())));
+    QTRY_COMPARE(QApplication::focusWidget(), note);
+    // The message box runs a loop of its own: it is read, then answered with Return, from there.
+    QString message;
+    QTimer guet;
+    connect(&guet, &QTimer::timeout, this, [&] {
+        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (m && m->isVisible() && message.isEmpty()) {
+            message = m->text();
+            EntreeX::touche(QStringLiteral("Return"));
+        }
+    });
+    guet.start(20);
+    QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("Tab")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty() && !QApplication::activeModalWidget(), 30000);
+    guet.stop();
+    QVERIFY2(message.contains(QStringLiteral("« 21 »")), qPrintable(message));
+    // Back in the refused mark, the keys go to it.
+    QTRY_COMPARE(f->focusWidget(), note);
+    QCOMPARE(note->selectedText(), QStringLiteral("21")); // sent back selected, to be typed over
+    QVERIFY(EntreeX::touches({QStringLiteral("1"), QStringLiteral("3")}));
+    QTRY_COMPARE(note->text(), QStringLiteral("13"));
+    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
+    QTRY_VERIFY2(note->text() == QLatin1String("13,00") && QApplication::focusWidget() == suivante,
+                 qPrintable(QStringLiteral("box %1, focus in %2").arg(note->text(),
+                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))));
+    QCOMPARE(moyenne->text(), QStringLiteral("13,0"));
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 1}));
+    // The keys go on as before.
+    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
+    QTRY_COMPARE(QApplication::focusWidget(), f->controle(C::Notes, 2));
 }
 
 QTEST_MAIN(TestFrmNotes)
