@@ -641,10 +641,12 @@ void TestFrmNotes::boiteDetruitePendantUneTouche()
     QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Up);
     disconnect(connexion);
     QVERIFY(!partie);
+    // The marks back in view by the bar, then down their column by Tab.
+    m_fenetre->barreHorizontale()->setValue(0);
     QLineEdit *note = boite("txtNotes0");
     QTest::mouseClick(note, Qt::LeftButton);
     QTRY_VERIFY(note->hasFocus());
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= 30; ++n) {
         QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), boite(QByteArray("txtNotes" + QByteArray::number(n))));
         QVERIFY2(focusHorsDeVue(m_fenetre.get()).isEmpty(), qPrintable(focusHorsDeVue(m_fenetre.get())));
