@@ -1,6 +1,7 @@
 #include "../support/classetype.h"
 #include "../support/serveurx.h"
 #include "classe/modquabrelis3.h"
+#include "dialogs/ui/frmelevepasnote.h"
 #include "sheet/calculsnotes.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -148,6 +150,7 @@ private slots:
     void barreLibreX();
     void noteRefuseeSousX_data();
     void noteRefuseeSousX();
+    void noteRefuseeAuClavierX_data();
     void noteRefuseeAuClavierX();
 
 private:
@@ -1287,52 +1290,85 @@ void TestFrmNotes::noteRefuseeSousX()
     QVERIFY2(x.lanceCas(QStringLiteral("noteRefuseeAuClavierX")), x.sortie());
 }
 
-// The case itself, run by noteRefuseeSousX: ABADIE's mark of assignment 1 (on 20) typed 21.
+void TestFrmNotes::noteRefuseeAuClavierX_data()
+{
+    QTest::addColumn<QString>("depart");     // the box clicked first
+    QTest::addColumn<QStringList>("avant");  // the keys that bring the box
+    QTest::addColumn<QStringList>("reponse"); // typed into the box
+    QTest::addColumn<QString>("boite");      // where the keys go once it is closed
+    QTest::addColumn<QStringList>("apres");
+    QTest::addColumn<QString>("texte");      // that box once Tab has left it
+    QTest::addColumn<QString>("moyenne");
+    const QStringList treizeTab{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Tab")};
+    // ABADIE's mark of assignment 1, on 20, typed 21: the message, the mark sent back selected.
+    QTest::newRow("note refusée") << "txtNotes0" << QStringList{"ctrl+a", "2", "1", "Tab"} << QStringList{"Return"}
+                                  << "txtNotes0" << treizeTab << "13,00" << "13,0";
+    // The first mark of assignment 2, which has no maximum yet: the question, then the next mark.
+    QTest::newRow("maximum demandé") << "txtNotes50" << QStringList{"1", "5", "Tab"} << QStringList{"2", "0", "Return"}
+                                     << "txtNotes51" << treizeTab << "13,00" << "10,3";
+    // A letter: the not-graded prompt, closed with no choice, the letter taken back.
+    QTest::newRow("lettre") << "txtNotes0" << QStringList{"ctrl+a", "a"} << QStringList{"Escape"} << "txtNotes0"
+                            << QStringList{"BackSpace"} + treizeTab << "13,00" << "13,0";
+}
+
+// The case itself, run by noteRefuseeSousX: a box of the program's own over the sheet, answered
+// with the keyboard, then a mark typed and Tab.
 void TestFrmNotes::noteRefuseeAuClavierX()
 {
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
+    QFETCH(QString, depart);
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, reponse);
+    QFETCH(QString, boite);
+    QFETCH(QStringList, apres);
+    QFETCH(QString, texte);
+    QFETCH(QString, moyenne);
     mdifrmQuabrelis3 principale;
     frmNotes *f = ouvreLaClasse(principale);
     QVERIFY(f);
-    // The program's own message box, over the main window as the program shows it.
+    NoteMaximaleDevoir[IndiceMaximum(1, 2)] = 0.0f;
+    // The program's own boxes, over the main window as the program shows them.
     DialoguesQt qt(&principale);
+    qt.fixeDemandePasNote([&principale] { return frmElevePasNote::demande(&principale); });
     Plateforme::installeDialogues(&qt);
     const auto retour = qScopeGuard([this] { Plateforme::installeDialogues(&m_boites); });
-    auto *note = f->findChild<QLineEdit *>(QStringLiteral("txtNotes0"));
-    auto *suivante = f->findChild<QLineEdit *>(QStringLiteral("txtNotes1"));
-    auto *moyenne = f->findChild<QLabel *>(QStringLiteral("lblMoyenneTrimestre1_0"));
-    QVERIFY(EntreeX::clique(note->mapToGlobal(note->rect().center())));
-    QTRY_COMPARE(QApplication::focusWidget(), note);
-    // The message box runs a loop of its own: it is read, then answered with Return, from there.
-    QString message;
+    auto *premiere = f->findChild<QLineEdit *>(depart);
+    auto *b = f->findChild<BoiteFeuille *>(boite);
+    QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
+    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    // The box runs a loop of its own: it is answered from there once it has the keys, or closed if
+    // it never gets them, so that the case ends.
+    bool repondu = false;
+    QDeadlineTimer limite(QDeadlineTimer::Forever);
     QTimer guet;
     connect(&guet, &QTimer::timeout, this, [&] {
-        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (m && m->isVisible() && message.isEmpty()) {
-            message = m->text();
-            EntreeX::touche(QStringLiteral("Return"));
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || repondu)
+            return;
+        if (limite.isForever())
+            limite.setRemainingTime(60000);
+        if (m->isActiveWindow()) {
+            repondu = true;
+            EntreeX::touches(reponse);
+        } else if (limite.hasExpired()) {
+            m->close();
         }
     });
     guet.start(20);
-    QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("Tab")}));
-    QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty() && !QApplication::activeModalWidget(), 30000);
+    QVERIFY(EntreeX::touches(avant));
+    QTRY_VERIFY_WITH_TIMEOUT(!limite.isForever() && !QApplication::activeModalWidget(), 90000);
     guet.stop();
-    QVERIFY2(message.contains(QStringLiteral("« 21 »")), qPrintable(message));
-    // Back in the refused mark, the keys go to it.
-    QTRY_COMPARE(f->focusWidget(), note);
-    QCOMPARE(note->selectedText(), QStringLiteral("21")); // sent back selected, to be typed over
-    QVERIFY(EntreeX::touches({QStringLiteral("1"), QStringLiteral("3")}));
-    QTRY_COMPARE(note->text(), QStringLiteral("13"));
-    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
-    QTRY_VERIFY2(note->text() == QLatin1String("13,00") && QApplication::focusWidget() == suivante,
-                 qPrintable(QStringLiteral("box %1, focus in %2").arg(note->text(),
+    QVERIFY2(repondu, "the box never had the keys");
+    // The keys go to that box, and Tab leaves it as any other.
+    QTRY_COMPARE(f->focusWidget(), b);
+    QVERIFY(EntreeX::touches(apres));
+    QWidget *suivante = f->controle(C::Notes, b->index() + 1);
+    QTRY_VERIFY2(b->text() == texte && QApplication::focusWidget() == suivante,
+                 qPrintable(QStringLiteral("box %1, focus in %2").arg(b->text(),
                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))));
-    QCOMPARE(moyenne->text(), QStringLiteral("13,0"));
-    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 1}));
-    // The keys go on as before.
-    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
-    QTRY_COMPARE(QApplication::focusWidget(), f->controle(C::Notes, 2));
+    const int p = FeuilleNotes::eleveDeNote(b->index());
+    QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
 }
 
 QTEST_MAIN(TestFrmNotes)

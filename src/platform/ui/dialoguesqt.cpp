@@ -90,14 +90,12 @@ QString DialoguesQt::saisie(const QString &invite, const QString &titre, const Q
 
 QString DialoguesQt::ouvrirFichier(const OptionsFichier &o)
 {
-    const RendActivation rend;
     const QString dossier = o.nomFichier.isEmpty() ? o.dossierInitial : o.dossierInitial + u'/' + o.nomFichier;
     return QFileDialog::getOpenFileName(m_parent, o.titre, dossier, o.filtre);
 }
 
 QString DialoguesQt::enregistrerFichier(const OptionsFichier &o)
 {
-    const RendActivation rend;
     const QString dossier = o.nomFichier.isEmpty() ? o.dossierInitial : o.dossierInitial + u'/' + o.nomFichier;
     QFileDialog d(m_parent, o.titre, dossier, o.filtre);
     d.setAcceptMode(QFileDialog::AcceptSave);
