@@ -1,9 +1,11 @@
 #include "../support/classetype.h"
 #include "../support/serveurx.h"
 #include "classe/modquabrelis3.h"
+#include "dialogs/ui/frmelevepasnote.h"
 #include "sheet/calculsnotes.h"
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
+#include "platform/ui/dialoguesqt.h"
 #include "shell/vieclasse.h"
 #include "sheet/ui/boitefeuille.h"
 #include "sheet/feuillenotes.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -24,7 +27,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -120,6 +126,7 @@ private slots:
     void gardeLigneVisible();
     void barreJusquALaClasse_data();
     void barreJusquALaClasse();
+    void boiteDetruitePendantUneTouche();
     void menus();
     void fermeture_data();
     void fermeture();
@@ -141,6 +148,10 @@ private slots:
     void focusEnVueAuClavierX_data();
     void focusEnVueAuClavierX();
     void barreLibreX();
+    void noteRefuseeSousX_data();
+    void noteRefuseeSousX();
+    void noteRefuseeAuClavierX_data();
+    void noteRefuseeAuClavierX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -618,6 +629,33 @@ void TestFrmNotes::barreJusquALaClasse()
     QCOMPARE(m_fenetre->findChild<QWidget *>("frmeDeFond")->y(), Affichage::pixels(960 - 9690));
 }
 
+// A box that goes while the sheet handles its key ends that key all the same: the boxes the focus
+// goes to afterwards still come into view.
+void TestFrmNotes::boiteDetruitePendantUneTouche()
+{
+    montre();
+    QLineEdit *appreciation = boite("txtAppreciations0");
+    QTest::mouseClick(appreciation, Qt::LeftButton);
+    QTRY_VERIFY(appreciation->hasFocus());
+    // Up in the first appreciation: the sheet selects its start, and nothing else.
+    QPointer<QLineEdit> partie(appreciation);
+    const auto connexion = connect(&feuille().eleves(), &ListeEleves::debutSelectionne, this,
+                                   [&partie] { delete partie.data(); });
+    QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Up);
+    disconnect(connexion);
+    QVERIFY(!partie);
+    // The marks back in view by the bar, then down their column by Tab.
+    m_fenetre->barreHorizontale()->setValue(0);
+    QLineEdit *note = boite("txtNotes0");
+    QTest::mouseClick(note, Qt::LeftButton);
+    QTRY_VERIFY(note->hasFocus());
+    for (int n = 1; n <= 30; ++n) {
+        QTest::keyClick(m_fenetre->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), boite(QByteArray("txtNotes" + QByteArray::number(n))));
+        QVERIFY2(focusHorsDeVue(m_fenetre.get()).isEmpty(), qPrintable(focusHorsDeVue(m_fenetre.get())));
+    }
+}
+
 void TestFrmNotes::menus()
 {
     montre();
@@ -1037,6 +1075,8 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     principale.finProgramme = [] {};
     principale.show();
+    // As a window manager does, or a first click where there is none.
+    principale.activateWindow();
     if (!QTest::qWaitForWindowActive(&principale))
         return nullptr;
     m_boites.repond(chemin);
@@ -1052,6 +1092,7 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     choix.stop();
     auto *f = qobject_cast<frmNotes *>(principale.fenetreFeuille());
+    principale.activateWindow();
     if (!f || !QTest::qWaitForWindowActive(&principale))
         return nullptr;
     if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }))
@@ -1228,6 +1269,106 @@ void TestFrmNotes::barreLibreX()
     QVERIFY(clics(QStyle::SC_ScrollBarSubLine, 2));
     QCOMPARE(barre->value(), 3 * 480);
     QVERIFY(f->controle(C::Notes, 0)->hasFocus());
+}
+
+void TestFrmNotes::noteRefuseeSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// A mark over the maximum, refused by a message box and corrected: Tab then leaves the corrected
+// mark as it leaves any other, whether or not a window manager gives the sheet back its activation.
+void TestFrmNotes::noteRefuseeSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("noteRefuseeAuClavierX")), x.sortie());
+}
+
+void TestFrmNotes::noteRefuseeAuClavierX_data()
+{
+    QTest::addColumn<QString>("depart");     // the box clicked first
+    QTest::addColumn<QStringList>("avant");  // the keys that bring the box
+    QTest::addColumn<QStringList>("reponse"); // typed into the box
+    QTest::addColumn<QString>("boite");      // where the keys go once it is closed
+    QTest::addColumn<QStringList>("apres");
+    QTest::addColumn<QString>("texte");      // that box once Tab has left it
+    QTest::addColumn<QString>("moyenne");
+    const QStringList treizeTab{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Tab")};
+    // ABADIE's mark of assignment 1, on 20, typed 21: the message, the mark sent back selected.
+    QTest::newRow("note refusée") << "txtNotes0" << QStringList{"ctrl+a", "2", "1", "Tab"} << QStringList{"Return"}
+                                  << "txtNotes0" << treizeTab << "13,00" << "13,0";
+    // The first mark of assignment 2, which has no maximum yet: the question, then the next mark.
+    QTest::newRow("maximum demandé") << "txtNotes50" << QStringList{"1", "5", "Tab"} << QStringList{"2", "0", "Return"}
+                                     << "txtNotes51" << treizeTab << "13,00" << "10,3";
+    // A letter: the not-graded prompt, closed with no choice, the letter taken back.
+    QTest::newRow("lettre") << "txtNotes0" << QStringList{"ctrl+a", "a"} << QStringList{"Escape"} << "txtNotes0"
+                            << QStringList{"BackSpace"} + treizeTab << "13,00" << "13,0";
+}
+
+// The case itself, run by noteRefuseeSousX: a box of the program's own over the sheet, answered
+// with the keyboard, then a mark typed and Tab.
+void TestFrmNotes::noteRefuseeAuClavierX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QString, depart);
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, reponse);
+    QFETCH(QString, boite);
+    QFETCH(QStringList, apres);
+    QFETCH(QString, texte);
+    QFETCH(QString, moyenne);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    NoteMaximaleDevoir[IndiceMaximum(1, 2)] = 0.0f;
+    // The program's own boxes, over the main window as the program shows them.
+    DialoguesQt qt(&principale);
+    qt.fixeDemandePasNote([&principale] { return frmElevePasNote::demande(&principale); });
+    Plateforme::installeDialogues(&qt);
+    const auto retour = qScopeGuard([this] { Plateforme::installeDialogues(&m_boites); });
+    auto *premiere = f->findChild<QLineEdit *>(depart);
+    auto *b = f->findChild<BoiteFeuille *>(boite);
+    QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
+    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    // The box runs a loop of its own: it is answered from there once it has the keys, or closed if
+    // it never gets them, so that the case ends.
+    bool repondu = false;
+    QDeadlineTimer limite(QDeadlineTimer::Forever);
+    QTimer guet;
+    connect(&guet, &QTimer::timeout, this, [&] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || repondu)
+            return;
+        if (limite.isForever())
+            limite.setRemainingTime(60000);
+        if (m->isActiveWindow()) {
+            repondu = true;
+            EntreeX::touches(reponse);
+        } else if (limite.hasExpired()) {
+            m->close();
+        }
+    });
+    guet.start(20);
+    QVERIFY(EntreeX::touches(avant));
+    QTRY_VERIFY_WITH_TIMEOUT(!limite.isForever() && !QApplication::activeModalWidget(), 90000);
+    guet.stop();
+    QVERIFY2(repondu, "the box never had the keys");
+    // The keys go to that box, and Tab leaves it as any other.
+    QTRY_COMPARE(f->focusWidget(), b);
+    QVERIFY(EntreeX::touches(apres));
+    QWidget *suivante = f->controle(C::Notes, b->index() + 1);
+    QTRY_VERIFY2(b->text() == texte && QApplication::focusWidget() == suivante,
+                 qPrintable(QStringLiteral("box %1, focus in %2").arg(b->text(),
+                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))));
+    const int p = FeuilleNotes::eleveDeNote(b->index());
+    QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
 }
 
 QTEST_MAIN(TestFrmNotes)

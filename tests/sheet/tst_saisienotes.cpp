@@ -357,8 +357,11 @@ void TestSaisieNotes::tabulationVersUneLettre_data()
 {
     QTest::addColumn<int>("depuis");
     QTest::addColumn<int>("cle");
-    QTest::newRow("Tab") << 50 << int(Qt::Key_Tab);
-    QTest::newRow("Maj+Tab") << 52 << int(Qt::Key_Backtab);
+    QTest::addColumn<int>("fois");
+    QTest::newRow("Tab") << 50 << int(Qt::Key_Tab) << 1;
+    // Shift goes down once and stays down: its own press, a key of the sheet, counts for the first
+    // Shift+Tab alone.
+    QTest::newRow("Maj+Tab, Maj tenue") << 53 << int(Qt::Key_Backtab) << 2;
 }
 
 // Tab moves the focus by Qt alone, past the sheet's keys: its release in the box it reached is
@@ -367,13 +370,25 @@ void TestSaisieNotes::tabulationVersUneLettre()
 {
     QFETCH(int, depuis);
     QFETCH(int, cle);
+    QFETCH(int, fois);
     m_c->feuille().fixeTexte(C::Notes, 51, QStringLiteral("Abs"));
     m_fenetre->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
     QTest::mouseClick(boite(C::Notes, depuis), Qt::LeftButton);
     QTRY_VERIFY(boite(C::Notes, depuis)->hasFocus());
     m_c->boites.repond(QStringLiteral("Abst(e)"));
-    QTest::keyClick(m_fenetre->windowHandle(), Qt::Key(cle), cle == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    // The events the window system sends, one by one: QTest's key clicks would press Shift again
+    // before each key.
+    QWindow *w = m_fenetre->windowHandle();
+    const Qt::KeyboardModifiers maj = cle == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    if (maj)
+        QTest::simulateEvent(w, true, Qt::Key_Shift, Qt::NoModifier, QString(), false);
+    for (int n = 0; n < fois; ++n) {
+        QTest::simulateEvent(w, true, cle, maj, QString(), false);
+        QTest::simulateEvent(w, false, cle, maj, QString(), false);
+    }
+    if (maj)
+        QTest::simulateEvent(w, false, Qt::Key_Shift, maj, QString(), false);
     QVERIFY(boite(C::Notes, 51)->hasFocus());
     QCOMPARE(m_c->boites.nombre(DialoguesScriptes::Genre::PasNote), 1);
     QCOMPARE(boite(C::Notes, 51)->text(), QStringLiteral("Abst(e)"));

@@ -4,10 +4,37 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+namespace {
+// Around a box: when it closes, the window that was active before gets the activation back if
+// nothing has it. A window manager does that; without one the window would still take the keys,
+// but Qt's own focus moves (Tab) would go unseen by the sheet.
+class RendActivation
+{
+public:
+    RendActivation()
+        : m_avant(QApplication::activeWindow())
+    {
+    }
+    ~RendActivation()
+    {
+        const QWidget *actif = QApplication::activeWindow();
+        if (m_avant && m_avant->isVisible() && (!actif || !actif->isVisible()))
+            m_avant->activateWindow();
+    }
+    RendActivation(const RendActivation &) = delete;
+    RendActivation &operator=(const RendActivation &) = delete;
+
+private:
+    QPointer<QWidget> m_avant;
+};
+} // namespace
 
 int DialoguesQt::message(const QString &texte, int boutons, int icone, const QString &titre)
 {
+    const RendActivation rend;
     QMessageBox box(m_parent);
     box.setWindowTitle(titreOuApplication(titre));
     box.setText(texte);
@@ -55,6 +82,7 @@ int DialoguesQt::message(const QString &texte, int boutons, int icone, const QSt
 
 QString DialoguesQt::saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
+    const RendActivation rend;
     bool ok = false;
     const QString r = QInputDialog::getText(m_parent, titreOuApplication(titre), invite, QLineEdit::Normal, defaut, &ok);
     return ok ? r : QString();
@@ -77,6 +105,14 @@ QString DialoguesQt::enregistrerFichier(const OptionsFichier &o)
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     return d.selectedFiles().constFirst();
+}
+
+std::optional<QString> DialoguesQt::elevePasNote()
+{
+    if (!m_pasNote)
+        return std::nullopt;
+    const RendActivation rend;
+    return m_pasNote();
 }
 
 void DialoguesQt::bip()

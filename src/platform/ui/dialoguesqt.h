@@ -19,7 +19,7 @@ public:
     QString saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString ouvrirFichier(const OptionsFichier &options) override;
     QString enregistrerFichier(const OptionsFichier &options) override;
-    std::optional<QString> elevePasNote() override { return m_pasNote ? m_pasNote() : std::nullopt; }
+    std::optional<QString> elevePasNote() override;
     void bip() override;
     void pointeurOccupe(bool occupe) override;
 

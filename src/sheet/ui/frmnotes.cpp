@@ -198,7 +198,7 @@ frmNotes::~frmNotes() = default;
 
 QWidget *frmNotes::controle(Controle c, int index) const
 {
-    const QVector<QWidget *> &v = m_controles[size_t(c)];
+    const QVector<QPointer<QWidget>> &v = m_controles[size_t(c)];
     return index >= 0 && index < v.size() ? v[index] : nullptr;
 }
 
@@ -216,6 +216,8 @@ const QPalette &frmNotes::palette(quint32 couleur, QPalette::ColorRole role)
 
 void frmNotes::peint(QWidget *w, quint32 couleur)
 {
+    if (!w)
+        return;
     if (qobject_cast<QLineEdit *>(w)) {
         w->setPalette(palette(couleur, QPalette::Base));
     } else {
@@ -247,9 +249,9 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
     b->setCursorPosition(0);
     connect(b, &BoiteFeuille::focusRecu, this, &frmNotes::boiteEntree);
     connect(b, &BoiteFeuille::saisi, this, &frmNotes::boiteSaisie);
-    connect(b, &BoiteFeuille::toucheDebut, this, [this] { ++m_touchesEnCours; });
-    connect(b, &BoiteFeuille::toucheFin, this, [this] {
-        --m_touchesEnCours;
+    connect(b, &BoiteFeuille::toucheDebut, this, [this, b] { m_touchesEnCours.append(b); });
+    connect(b, &BoiteFeuille::toucheFin, this, [this, b] {
+        m_touchesEnCours.removeOne(b);
         montreFocus();
     });
     m_controles[size_t(c)][i] = b;
@@ -872,7 +874,9 @@ void frmNotes::boiteEntree(Controle c, int i)
 void frmNotes::montreFocus()
 {
     // A key's moves show once the key is done, after GardeLigneVisible has taken its row step.
-    if (!m_feuille || m_touchesEnCours > 0 || !isVisible())
+    // A box destroyed within its key never says the key is done: that key is over.
+    m_touchesEnCours.removeAll(QPointer<BoiteFeuille>());
+    if (!m_feuille || !m_touchesEnCours.isEmpty() || !isVisible())
         return;
     const FeuilleNotes::Position f = m_feuille->focus();
     auto *b = qobject_cast<QLineEdit *>(controle(f.controle, f.index));

@@ -114,7 +114,8 @@ private:
     static constexpr quint32 SansFond = 0xFFFFFFFFu;
 
     QPointer<FeuilleNotes> m_feuille;
-    std::array<QVector<QWidget *>, FeuilleNotes::NombreControles> m_controles;
+    // A box or label that goes before the window is forgotten.
+    std::array<QVector<QPointer<QWidget>>, FeuilleNotes::NombreControles> m_controles;
     ValidateurCp1252 *m_validateur = nullptr;
     QHash<quint64, QPalette> m_palettes;
     QHash<const QObject *, Survol> m_survols;
@@ -150,7 +151,8 @@ private:
     bool m_bilanVisible = false;
 
     bool m_focusEnCours = false;
-    int m_touchesEnCours = 0; // keys the sheet is handling: their focus moves show at their end
+    // The boxes whose keys the sheet is handling: their focus moves show at the keys' end.
+    QList<QPointer<BoiteFeuille>> m_touchesEnCours;
     // The box last brought into view: the focus back in it (the window activated again, a click on
     // a scroll bar, a dialog closed) leaves the bars where the teacher put them.
     std::optional<FeuilleNotes::Position> m_boiteMontree;
