@@ -142,6 +142,7 @@ private slots:
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
     void caseDeFermetureSousX();
+    void caseDeFermetureCas_data();
     void caseDeFermetureCas();
     void presentation_data();
     void presentation();
@@ -818,25 +819,41 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
     QVERIFY(FeuilleModifiee);
 
     m_script.repond(Dialogues::Oui);
+    // The close box, on the window manager's frame, or the signal as `kill -HUP` from outside.
+    const auto finit = [&] {
+        if (sortie == CaseDeFermeture) {
+            QVERIFY(sousX);
+            QVERIFY(EntreeX::clique(caseDeFermeture(m_fenetre)));
+        } else {
+            QCOMPARE(::kill(::getpid(), sortie), 0);
+        }
+    };
     if (pageWeb) {
         programmeWeb();
+        // The web page window may take long to show on a busy machine: the wait for it is the test's.
+        PageWeb::fixeDelaiFenetre(60000);
+        const auto delai = qScopeGuard([] { PageWeb::fixeDelaiFenetre(0); });
         QTimer::singleShot(0, [&] {
             const auto arret = qScopeGuard([] {
                 if (QProcess *p = ProgrammeModal::enCours())
                     p->kill();
             });
             QTRY_VERIFY(ProgrammeModal::enCours());
-            QSignalSpy montree(ProgrammeModal::enCours(), &QProcess::readyReadStandardOutput);
+            QProcess *p = ProgrammeModal::enCours();
+            QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
             QVERIFY(montree.wait(60000));
-            QCOMPARE(::kill(::getpid(), sortie), 0);
+            // Off the main window's title bar, as a teacher would move it to reach the close box.
+            if (sortie == CaseDeFermeture)
+                QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"),
+                                                QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20)));
+            finit();
             QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+            // The web page window was ended by the end, not by this check.
+            QCOMPARE(p->state(), QProcess::NotRunning);
         });
         PageWeb::AfficheModal();
-    } else if (sortie == CaseDeFermeture) {
-        QVERIFY(sousX);
-        QVERIFY(EntreeX::clique(caseDeFermeture(m_fenetre)));
     } else if (sortie) {
-        QCOMPARE(::kill(::getpid(), sortie), 0); // as `kill -HUP` from outside
+        finit();
     } else if (sousX) {
         QVERIFY(EntreeX::touche(QStringLiteral("alt+f")));
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
@@ -1178,11 +1195,20 @@ void TestFenetrePrincipale::caseDeFermetureSousX()
     QVERIFY2(x.lanceCas(QStringLiteral("caseDeFermetureCas")), x.sortie());
 }
 
+void TestFenetrePrincipale::caseDeFermetureCas_data()
+{
+    QTest::addColumn<bool>("pageWeb");
+    QTest::newRow("sans la page web") << false;
+    // The close box ends that window first, then asks once.
+    QTest::newRow("page web ouverte") << true;
+}
+
 void TestFenetrePrincipale::caseDeFermetureCas()
 {
+    QFETCH(bool, pageWeb);
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
-    memeFinQueQuitter(CaseDeFermeture, false);
+    memeFinQueQuitter(CaseDeFermeture, pageWeb);
 }
 
 void TestFenetrePrincipale::presentation_data()
