@@ -89,6 +89,18 @@ QPoint centre(QWidget *w)
     return w->mapToGlobal(w->rect().center());
 }
 
+// The end of noteTapeePuisFin that is neither Fichier > Quitter (0) nor a signal: the main window's
+// close box, clicked on the window manager's frame.
+constexpr int CaseDeFermeture = -1;
+
+// The close button of the window manager's frame around `w`: the last one of its title bar.
+QPoint caseDeFermeture(QWidget *w)
+{
+    const QRect cadre = w->windowHandle()->frameGeometry();
+    const int titre = w->windowHandle()->geometry().top() - cadre.top();
+    return QPoint(cadre.right() - titre / 2, cadre.top() + titre / 2);
+}
+
 } // namespace
 
 class TestFenetrePrincipale : public QObject
@@ -129,6 +141,9 @@ private slots:
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
+    void caseDeFermetureSousX();
+    void caseDeFermetureCas_data();
+    void caseDeFermetureCas();
     void presentation_data();
     void presentation();
 
@@ -138,7 +153,8 @@ private:
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
     void fenetre();
-    void noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets, QStringList &textes);
+    void noteTapeePuisFin(const QString &classe, int sortie, bool pageWeb, QByteArray &octets, QStringList &textes);
+    void memeFinQueQuitter(int sortie, bool pageWeb);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -752,10 +768,11 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
 }
 
 // The 50-pupil class opened in term 1, a mark typed by keys in the second row with the caret left
-// in its box, then the end: Fichier > Quitter as typed (signal 0) or that signal, with the web page
-// window up or not; "Oui" to the question. What the file holds then, and the mark and term average
+// in its box, then the end: Fichier > Quitter as typed (0), that signal, or the close box (on the
+// test's own X server, where the keys and the clicks are real), with the web page window up or not;
+// "Oui" to the question. What the file holds then, and the mark and term average
 // the sheet showed.
-void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, bool pageWeb, QByteArray &octets,
+void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, bool pageWeb, QByteArray &octets,
                                              QStringList &textes)
 {
     m_fins = 0;
@@ -786,31 +803,61 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, 
     m_script.efface();
 
     auto *note = qobject_cast<QLineEdit *>(feuille->controle(C::Notes, 1));
-    QTest::mouseClick(note, Qt::LeftButton);
-    QTRY_VERIFY(note->hasFocus());
-    QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(note, QStringLiteral("15"));
+    const bool sousX = ServeurX::dansLeCas();
+    if (sousX) {
+        QVERIFY(EntreeX::clique(centre(note)));
+        QTRY_VERIFY(note->hasFocus());
+        QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("5")}));
+    } else {
+        QTest::mouseClick(note, Qt::LeftButton);
+        QTRY_VERIFY(note->hasFocus());
+        QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(note, QStringLiteral("15"));
+    }
     QCOMPARE(note->text(), QStringLiteral("15"));
     QVERIFY(note->hasFocus());
     QVERIFY(FeuilleModifiee);
 
     m_script.repond(Dialogues::Oui);
+    // The close box, on the window manager's frame, or the signal as `kill -HUP` from outside.
+    const auto finit = [&] {
+        if (sortie == CaseDeFermeture) {
+            QVERIFY(sousX);
+            QVERIFY(EntreeX::clique(caseDeFermeture(m_fenetre)));
+        } else {
+            QCOMPARE(::kill(::getpid(), sortie), 0);
+        }
+    };
     if (pageWeb) {
         programmeWeb();
+        // The web page window may take long to show on a busy machine: the wait for it is the test's.
+        PageWeb::fixeDelaiFenetre(60000);
+        const auto delai = qScopeGuard([] { PageWeb::fixeDelaiFenetre(0); });
         QTimer::singleShot(0, [&] {
             const auto arret = qScopeGuard([] {
                 if (QProcess *p = ProgrammeModal::enCours())
                     p->kill();
             });
             QTRY_VERIFY(ProgrammeModal::enCours());
-            QSignalSpy montree(ProgrammeModal::enCours(), &QProcess::readyReadStandardOutput);
+            QProcess *p = ProgrammeModal::enCours();
+            QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
             QVERIFY(montree.wait(60000));
-            QCOMPARE(::kill(::getpid(), signal), 0);
+            // Off the main window's title bar, as a teacher would move it to reach the close box.
+            if (sortie == CaseDeFermeture)
+                QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"),
+                                                QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20)));
+            finit();
             QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+            // The web page window was ended by the end, not by this check.
+            QCOMPARE(p->state(), QProcess::NotRunning);
         });
         PageWeb::AfficheModal();
-    } else if (signal) {
-        QCOMPARE(::kill(::getpid(), signal), 0); // as `kill -HUP` from outside
+    } else if (sortie) {
+        finit();
+    } else if (sousX) {
+        QVERIFY(EntreeX::touche(QStringLiteral("alt+f")));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QVERIFY(EntreeX::touche(QStringLiteral("q")));
     } else {
         QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
@@ -818,7 +865,7 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int signal, 
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
     QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
-    if (signal)
+    if (sortie > 0)
         QCOMPARE(finsSurSignal, 1);
     textes = QStringList{note->text(), feuille->controle(C::MoyenneTrimestre1, 1)->property("text").toString()};
     QFile f(chemin);
@@ -844,26 +891,33 @@ void TestFenetrePrincipale::signalApresUneNoteTapee()
     QFETCH(int, signal);
     QFETCH(bool, pageWeb);
     FinSurSignal::installe();
+    memeFinQueQuitter(signal, pageWeb);
+}
+
+// A mark typed in the second row, then Fichier > Quitter, then the same with that end: "Oui" writes
+// the same bytes, and the sheet showed the same mark and term average.
+void TestFenetrePrincipale::memeFinQueQuitter(int sortie, bool pageWeb)
+{
     DonneesFichierClasse d = classeComplete();
     d.verrous.fill(0); // nothing locked: the mark can be typed
     const QString classe = m_dossier.filePath(QStringLiteral("modele.not"));
     QVERIFY(FichierClasse::enregistre(classe, d));
 
-    QByteArray parQuitter, parSignal;
-    QStringList vusParQuitter, vusParSignal;
+    QByteArray parQuitter, parFin;
+    QStringList vusParQuitter, vusParFin;
     noteTapeePuisFin(classe, 0, false, parQuitter, vusParQuitter);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(vusParQuitter.value(0), QStringLiteral("15,00"));
-    noteTapeePuisFin(classe, signal, pageWeb, parSignal, vusParSignal);
+    noteTapeePuisFin(classe, sortie, pageWeb, parFin, vusParFin);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(vusParSignal, vusParQuitter);
+    QCOMPARE(vusParFin, vusParQuitter);
     qsizetype ecart = 0;
-    while (ecart < std::min(parSignal.size(), parQuitter.size()) && parSignal[ecart] == parQuitter[ecart])
+    while (ecart < std::min(parFin.size(), parQuitter.size()) && parFin[ecart] == parQuitter[ecart])
         ++ecart;
-    QVERIFY2(parSignal == parQuitter, qPrintable(QStringLiteral("%1 bytes against %2, first difference at byte %3")
-                                                     .arg(parSignal.size()).arg(parQuitter.size()).arg(ecart)));
+    QVERIFY2(parFin == parQuitter, qPrintable(QStringLiteral("%1 bytes against %2, first difference at byte %3")
+                                                  .arg(parFin.size()).arg(parQuitter.size()).arg(ecart)));
 }
 
 void TestFenetrePrincipale::uneQuestionALaFois_data()
@@ -1127,6 +1181,34 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     QVERIFY(vu);
     QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.appels().size(), 1);
+}
+
+// The main window's close box, clicked on openbox's frame, with a mark just typed in the second row
+// and the caret still in it: "Oui" saves what Fichier > Quitter saves. caseDeFermetureCas on an X
+// server of its own.
+void TestFenetrePrincipale::caseDeFermetureSousX()
+{
+    if (!ServeurX::disponible(true))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1400, 1000), true), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("caseDeFermetureCas")), x.sortie());
+}
+
+void TestFenetrePrincipale::caseDeFermetureCas_data()
+{
+    QTest::addColumn<bool>("pageWeb");
+    QTest::newRow("sans la page web") << false;
+    // The close box ends that window first, then asks once.
+    QTest::newRow("page web ouverte") << true;
+}
+
+void TestFenetrePrincipale::caseDeFermetureCas()
+{
+    QFETCH(bool, pageWeb);
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    memeFinQueQuitter(CaseDeFermeture, pageWeb);
 }
 
 void TestFenetrePrincipale::presentation_data()

@@ -1,9 +1,8 @@
 #include "shell/ui/finsursignal.h"
 #include "platform/ui/programmemodal.h"
-#include "sheet/feuillenotes.h"
+#include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -31,13 +30,7 @@ void traite()
     if (!g_principale || g_enCours || modQuabrelis3::FinEnCours())
         return;
     g_enCours = true;
-    // As "Quitter", whose menu first ends the edit: the box being typed in is left, its mark
-    // formatted and the averages recomputed, so that "Oui" saves what "Quitter" would; the web page
-    // window's "Quitter" does it too. Under a dialog of ours the box was left already, or the dialog
-    // is about that box.
-    FeuilleNotes *feuille = modQuabrelis3::Feuille();
-    if (feuille && (!QApplication::activeModalWidget() || ProgrammeModal::enCours()))
-        feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
+    mdifrmQuabrelis3::termineSaisie();
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
     const bool fermee = g_principale->close();

@@ -549,11 +549,22 @@ void mdifrmQuabrelis3::quitteProgramme()
     finProgramme();
 }
 
+void mdifrmQuabrelis3::termineSaisie()
+{
+    FeuilleNotes *feuille = modQuabrelis3::Feuille();
+    if (feuille && (!QApplication::activeModalWidget() || ProgrammeModal::enCours()))
+        feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
+}
+
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
 {
     const modQuabrelis3::MarqueFin marque;
     // With a class open, the sheet's quit decides: its prompt can keep both windows open.
     if (modQuabrelis3::Feuille()) {
+        // The close box, unlike "Quitter", opens no menu that would have left the box being typed
+        // in. Our own closes (a signal's, "Quitter"'s) have seen to it already.
+        if (evenement->spontaneous())
+            termineSaisie();
         m_finDemandee = false;
         modQuabrelis3::ProcedureQuitter(); // the address book goes there, after the class
         if (!m_finDemandee) {
