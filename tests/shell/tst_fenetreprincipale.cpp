@@ -16,6 +16,7 @@
 #include "shell/ui/frmpresentation.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
+#include "../support/pagewebessai.h"
 #include "../support/serveurx.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void repondModal(const QString &bouton)
 // engine's own faults are not counted, for that program alone (this one does not load the engine).
 void programmeWeb()
 {
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    PageWebEssai::programmeReel();
     static const bool fait = [] {
         qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0:" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
         return true;
@@ -148,7 +149,7 @@ void TestFenetrePrincipale::cleanup()
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);
-    PageWeb::fixeProgramme({});
+    PageWebEssai::oublie();
 }
 
 void TestFenetrePrincipale::fenetre()
@@ -156,7 +157,7 @@ void TestFenetrePrincipale::fenetre()
     m_fenetre = new Fenetre;
     m_fenetre->finProgramme = [this] { ++m_fins; };
     m_fenetre->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre, PageWebEssai::Attente));
 }
 
 void TestFenetrePrincipale::boutons_data()
@@ -683,7 +684,7 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
         QTRY_VERIFY(ProgrammeModal::enCours());
         QProcess *p = ProgrammeModal::enCours();
         QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-        QVERIFY(montree.wait(60000));
+        QVERIFY(montree.wait(PageWebEssai::Delai));
         QCOMPARE(p->state(), QProcess::Running);
 
         m_script.repond(reponse);
@@ -705,7 +706,7 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
             if (demande == QLatin1String("menu")) {
                 // With the mouse, as a teacher would: "Fermer" is dropped, "Quitter" goes through.
                 QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-                QTRY_VERIFY(fichier->isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
                 QTest::mouseClick(fichier, Qt::LeftButton, {},
                                   fichier->actionGeometry(parNom(fichier->actions(), "mnuFermer")).center());
                 QVERIFY(fichier->isVisible());
@@ -715,10 +716,10 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
                 quitter->trigger();
             }
         }
-        QTRY_COMPARE(m_script.appels().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, PageWebEssai::Attente);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
-        QTRY_COMPARE(p->state(), QProcess::NotRunning);
-        QTRY_COMPARE(m_fins, reponse == Dialogues::Non ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fins, reponse == Dialogues::Non ? 1 : 0, PageWebEssai::Attente);
         vu = true;
     });
     PageWeb::AfficheModal();
@@ -773,7 +774,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     // Our windows in a column on the left of the screen, the web page window to go on the right.
     const auto place = [](QWidget *w, QPoint coin) {
         w->windowHandle()->setFramePosition(coin);
-        QTRY_COMPARE(w->windowHandle()->frameGeometry().topLeft(), coin);
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->frameGeometry().topLeft(), coin, PageWebEssai::Attente);
     };
     place(m_fenetre, QPoint(0, 0));
     QAction *aide = nullptr;
@@ -784,7 +785,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     aide->trigger();
     QPointer<frmAides> aides = frmAides::instance();
     QVERIFY(aides);
-    QVERIFY(QTest::qWaitForWindowExposed(aides));
+    QVERIFY(QTest::qWaitForWindowExposed(aides, PageWebEssai::Attente));
     place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
 
     QMenuBar *barre = m_fenetre->menuBar();
@@ -803,7 +804,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
             contact = l;
     QVERIFY(contact);
     QVERIFY(EntreeX::clique(centre(contact)));
-    QTRY_COMPARE(aides->pageVisible(), PagesAide::Contact);
+    QTRY_COMPARE_WITH_TIMEOUT(aides->pageVisible(), PagesAide::Contact, PageWebEssai::Attente);
 
     // What follows runs while the web page window is waited for.
     bool vu = false;
@@ -820,7 +821,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         });
         QProcess *p = ProgrammeModal::enCours();
         QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-        QVERIFY(montree.wait(60000));
+        QVERIFY(montree.wait(PageWebEssai::Delai));
         QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
 
         // Anything but the menus stays dropped: a toolbar button, a mark box, which a click would
@@ -837,11 +838,11 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         // From the help window, dropped too, to the page: its window has the focus, ours have none
         // when the teacher comes back to the menus, which must be the sheet's still.
         QVERIFY(EntreeX::clique(centre(aides->lblTitre(PagesAide::Contact))));
-        QTRY_VERIFY(aides->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(aides->isActiveWindow(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(QPoint(1000, 200)));
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationInactive, PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
-        QTRY_VERIFY(fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(item(fermer)));
         QVERIFY(EntreeX::touche(QStringLiteral("Return")));
         // One round trip more: a command chosen would have run by now.
@@ -851,16 +852,16 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QVERIFY(m_script.appels().isEmpty());
         QCOMPARE(p->state(), QProcess::Running);
         QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
-        QTRY_VERIFY(!fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!fichier->isVisible(), PageWebEssai::Attente);
 
         m_script.repond(Dialogues::Non);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
-        QTRY_VERIFY(fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(item(quitter)));
-        QTRY_COMPARE(m_script.appels().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, PageWebEssai::Attente);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
-        QTRY_COMPARE(p->state(), QProcess::NotRunning);
-        QTRY_COMPARE(m_fins, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, PageWebEssai::Attente);
         vu = true;
     });
     pendantLAttente.start();
