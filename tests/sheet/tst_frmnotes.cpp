@@ -131,6 +131,7 @@ private slots:
     void clicsSurLesEntetes();
     void arrondiRefuseHorsTrimestre();
     void importDepuisLeMenu();
+    void focusEnVueSousX_data();
     void focusEnVueSousX();
     void focusEnVueAuClavierX_data();
     void focusEnVueAuClavierX();
@@ -992,16 +993,24 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
     return f;
 }
 
+void TestFrmNotes::focusEnVueSousX_data()
+{
+    // A row for each case: the suite's slices run them apart.
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("clavier") << QStringLiteral("focusEnVueAuClavierX");
+    QTest::newRow("barre") << QStringLiteral("barreLibreX");
+}
+
 // The box being typed in always shows, and the scroll bars move the sheet freely: with real input
 // through the window system, on an X server of the test's own under openbox.
 void TestFrmNotes::focusEnVueSousX()
 {
+    QFETCH(QString, cas);
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-    QVERIFY2(x.lanceCas(QStringLiteral("focusEnVueAuClavierX")), x.sortie());
-    QVERIFY2(x.lanceCas(QStringLiteral("barreLibreX")), x.sortie());
+    QVERIFY2(x.lanceCas(cas), x.sortie());
 }
 
 void TestFrmNotes::focusEnVueAuClavierX_data()
