@@ -971,7 +971,7 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     principale.finProgramme = [] {};
     principale.show();
-    if (!QTest::qWaitForWindowActive(&principale))
+    if (!QTest::qWaitForWindowActive(&principale, ServeurX::Attente))
         return nullptr;
     m_boites.repond(chemin);
     // The term chooser: the first term.
@@ -986,9 +986,9 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
         return nullptr;
     choix.stop();
     auto *f = qobject_cast<frmNotes *>(principale.fenetreFeuille());
-    if (!f || !QTest::qWaitForWindowActive(&principale))
+    if (!f || !QTest::qWaitForWindowActive(&principale, ServeurX::Attente))
         return nullptr;
-    if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }))
+    if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }, ServeurX::Attente))
         return nullptr;
     return f;
 }
@@ -1054,15 +1054,18 @@ void TestFrmNotes::focusEnVueAuClavierX()
     QScrollBar *vert = f->barreVerticale();
     auto *premiere = f->findChild<QLineEdit *>(depart);
     QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
-    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), premiere, ServeurX::Attente);
     for (int n = 0; n < touches.size(); ++n) {
         const int avant = vert->value();
         QVERIFY(EntreeX::touche(touches[n]));
         const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
-        QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
-                     qPrintable(ou + QStringLiteral(": focus in ")
-                                + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-        QTRY_VERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)));
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
+                                  qPrintable(ou + QStringLiteral(": focus in ")
+                                             + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                            : QString())),
+                                  ServeurX::Attente);
+        QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)),
+                                  ServeurX::Attente);
         // An arrow key moves the rows by one row at most, never twice; into the first row, to the top.
         if (touches[n] == QLatin1String("Down") || touches[n] == QLatin1String("Up"))
             QVERIFY2(std::abs(vert->value() - avant) == 0 || std::abs(vert->value() - avant) == 255
@@ -1089,7 +1092,7 @@ void TestFrmNotes::barreLibreX()
     };
     auto focusDans = [&](QWidget *b) {
         barre->setValue(0);
-        return EntreeX::clique(b->mapToGlobal(b->rect().center())) && QTest::qWaitFor([b] { return b->hasFocus(); });
+        return EntreeX::clique(b->mapToGlobal(b->rect().center())) && QTest::qWaitFor([b] { return b->hasFocus(); }, ServeurX::Attente);
     };
     QVERIFY(focusDans(f->controle(C::NomEleve, 0)));
     QVERIFY(clics(QStyle::SC_ScrollBarAddPage, 12));

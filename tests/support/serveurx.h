@@ -48,6 +48,10 @@ public:
     }
     static const char *horsDuCas() { return "run by its parent case on an X server of its own"; }
 
+    // How long a case waits on the program and the window system (a window shown, a focus moved): a
+    // loaded machine is many times slower than a quiet one.
+    static constexpr int Attente = 60000;
+
     bool demarre(QSize taille = QSize(1024, 768), bool gestionnaire = true)
     {
         // Xvfb writes the number of a free display on its output once it takes clients. What it says
