@@ -14,6 +14,9 @@ private slots:
     void echecDUnCas();
     void casQuiEchoue();
     void casSansFin();
+    void partsDUnCas();
+    void casAPlusieursLignes_data();
+    void casAPlusieursLignes();
 };
 
 void TestServeurX::echecDUnCas_data()
@@ -78,6 +81,38 @@ void TestServeurX::casSansFin()
         QSKIP(ServeurX::horsDuCas());
     bruit();
     QTRY_VERIFY_WITH_TIMEOUT(false, 24 * 3600 * 1000);
+}
+
+// Shares of a case's rows: together, each row once, a tag with blanks, commas and a colon whole; a
+// case without rows whole.
+void TestServeurX::partsDUnCas()
+{
+    QStringList toutes;
+    for (int k = 0; k < 3; ++k)
+        toutes += ServeurX::lignesDuCas(QStringLiteral("casAPlusieursLignes"), k, 3);
+    QCOMPARE(ServeurX::lignesDuCas(QStringLiteral("casAPlusieursLignes"), 0, 3).size(), 2);
+    toutes.sort();
+    QCOMPARE(toutes, QStringList({QStringLiteral("casAPlusieursLignes:a"), QStringLiteral("casAPlusieursLignes:b"),
+                                  QStringLiteral("casAPlusieursLignes:c"), QStringLiteral("casAPlusieursLignes:d, e : f"),
+                                  QStringLiteral("casAPlusieursLignes:g")}));
+    QCOMPARE(ServeurX::lignesDuCas(QStringLiteral("casSansFin"), 0, 1), QStringList(QStringLiteral("casSansFin")));
+    QCOMPARE(ServeurX::lignesDuCas(QStringLiteral("casSansFin"), 1, 2), QStringList());
+}
+
+void TestServeurX::casAPlusieursLignes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("a") << 1;
+    QTest::newRow("b") << 2;
+    QTest::newRow("d, e : f") << 3;
+    QTest::newRow("c") << 4;
+    QTest::newRow("g") << 5;
+}
+
+void TestServeurX::casAPlusieursLignes()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
 }
 
 QTEST_MAIN(TestServeurX)

@@ -995,10 +995,13 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
 
 void TestFrmNotes::focusEnVueSousX_data()
 {
-    // A row for each case: the suite's slices run them apart.
+    // Rows for a share of each case, which the suite's slices run apart.
     QTest::addColumn<QString>("cas");
-    QTest::newRow("clavier") << QStringLiteral("focusEnVueAuClavierX");
-    QTest::newRow("barre") << QStringLiteral("barreLibreX");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
+    for (int k = 0; k < 3; ++k)
+        QTest::addRow("clavier %d/3", k + 1) << QStringLiteral("focusEnVueAuClavierX") << k << 3;
+    QTest::newRow("barre") << QStringLiteral("barreLibreX") << 0 << 1;
 }
 
 // The box being typed in always shows, and the scroll bars move the sheet freely: with real input
@@ -1006,11 +1009,16 @@ void TestFrmNotes::focusEnVueSousX_data()
 void TestFrmNotes::focusEnVueSousX()
 {
     QFETCH(QString, cas);
+    QFETCH(int, part);
+    QFETCH(int, parts);
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
+    const QStringList lignes = ServeurX::lignesDuCas(cas, part, parts);
+    if (lignes.isEmpty())
+        QSKIP("no row of the case in this share");
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-    QVERIFY2(x.lanceCas(cas), x.sortie());
+    QVERIFY2(x.lanceCas(lignes), x.sortie());
 }
 
 void TestFrmNotes::focusEnVueAuClavierX_data()

@@ -91,11 +91,37 @@ public:
         return true;
     }
 
+    // The rows of a case of this test program ("cas:ligne", or the case alone when it has no data)
+    // that fall to one part of `parts`, dealt out in turn: a long case run by several parent rows,
+    // which the suite runs apart, and a row added later to the case still runs.
+    static QStringList lignesDuCas(const QString &cas, int part, int parts)
+    {
+        QProcess liste;
+        liste.setStandardErrorFile(QProcess::nullDevice());
+        liste.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
+        if (!liste.waitForFinished(Attente))
+            liste.kill();
+        QStringList lignes;
+        int n = 0;
+        for (const QString &l : QString::fromUtf8(liste.readAllStandardOutput()).split(u'\n')) {
+            // "Classe cas" or "Classe cas ligne"
+            const QString reste = l.section(u' ', 1);
+            if (reste.section(u' ', 0, 0) != cas)
+                continue;
+            if (n++ % parts == part)
+                lignes << (reste.contains(u' ') ? cas + u':' + reste.section(u' ', 1) : cas);
+        }
+        return lignes;
+    }
+
     // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
     // when it ran and passed. When it did not, all it printed goes to the standard error, and
     // sortie() tells the failed checks.
-    bool lanceCas(const QString &cas, int delai = 240000)
+    bool lanceCas(const QString &cas, int delai = 240000) { return lanceCas(QStringList{cas}, delai); }
+    // Several, in one process: cases or rows of the same case.
+    bool lanceCas(const QStringList &lignes, int delai = 240000)
     {
+        const QString cas = lignes.value(0);
         QProcess essai;
         QProcessEnvironment environnement = m_environnement;
         // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
@@ -105,7 +131,7 @@ public:
                                                                  + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
         essai.setProcessEnvironment(environnement);
         essai.setProcessChannelMode(QProcess::MergedChannels);
-        essai.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-platform"), QStringLiteral("xcb"), cas});
+        essai.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} + lignes);
         const bool fini = essai.waitForFinished(delai);
         if (!fini) {
             essai.kill();
@@ -122,7 +148,7 @@ public:
                             && passe.match(QString::fromUtf8(m_sortie)).hasMatch();
         m_resume = reussi ? QByteArray() : resume(m_sortie);
         if (!reussi) {
-            std::fprintf(stderr, "----- output of the case %s -----\n", qPrintable(cas));
+            std::fprintf(stderr, "----- output of the case %s -----\n", qPrintable(lignes.join(u' ')));
             std::fwrite(m_sortie.constData(), 1, size_t(m_sortie.size()), stderr);
             std::fputs("\n----- end of the case's output -----\n", stderr);
             std::fflush(stderr);
