@@ -7,6 +7,7 @@
 #include "platform/ui/affichage.h"
 #include "platform/dialoguesscriptes.h"
 #include "platform/ui/programmemodal.h"
+#include "../support/pagewebessai.h"
 
 #include <QApplication>
 #include <QDir>
@@ -231,7 +232,7 @@ void TestFrmAides::sablierRenduSansActivation()
 // help window waits behind it on the contact page.
 void TestFrmAides::lienVersLeSite()
 {
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    PageWebEssai::programmeReel();
     frmAides *f = ouvre();
     QTest::mouseClick(f->lblRetour(0), Qt::LeftButton);
     for (int i = 0; i < 2; ++i) {
@@ -248,7 +249,7 @@ void TestFrmAides::lienVersLeSite()
         QCOMPARE(f->pageVisible(), 0);
     }
     QCOMPARE(m_script.appels().size(), 0);
-    PageWeb::fixeProgramme({});
+    PageWebEssai::oublie();
 }
 
 // Pictures of each page, for a person to compare with the layout.

@@ -5,6 +5,7 @@
 #include "help/ui/pageweb.h"
 #include "platform/ui/affichage.h"
 #include "platform/ui/programmemodal.h"
+#include "../support/pagewebessai.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,7 +102,7 @@ void TestFrmApropos::noticeSansEffet()
 // anew, which asks for the page; closing it comes back to the box.
 void TestFrmApropos::lienOuvreLeSiteAChaqueFois()
 {
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    PageWebEssai::programmeReel();
     QList<QStringList> demandees;
     QList<qint64> processus;
     QVERIFY(pendantLaBoite([&](frmApropos *b) {
@@ -123,7 +124,7 @@ void TestFrmApropos::lienOuvreLeSiteAChaqueFois()
     QCOMPARE(demandees, QList<QStringList>({site, site}));
     QCOMPARE(processus.size(), 2);
     QVERIFY(processus[0] != processus[1]);
-    PageWeb::fixeProgramme({});
+    PageWebEssai::oublie();
 }
 
 // Asked again while it is shown, the box only gets its caption back.

@@ -5,6 +5,7 @@
 #include "platform/ui/affichage.h"
 #include "platform/ui/navigateurweb.h"
 #include "platform/ui/programmemodal.h"
+#include "../support/pagewebessai.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -73,14 +74,13 @@ void TestFrmBrimsole::init()
 {
     m_script.efface();
     Plateforme::installeDialogues(&m_script);
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    PageWebEssai::programmeReel();
 }
 
 void TestFrmBrimsole::cleanup()
 {
     Plateforme::installeDialogues(nullptr);
-    PageWeb::fixeProgramme({});
-    PageWeb::fixeDelaiFenetre(0);
+    PageWebEssai::oublie();
 }
 
 // Its caption and menu, the browser in the corner of the client area, the program's page asked for.
@@ -132,8 +132,8 @@ void TestFrmBrimsole::sansReseau()
     auto f = std::make_unique<frmBrimsole>(adresse, nullptr);
     QSignalSpy fin(f->WebBrowser1(), &NavigateurWeb::chargementTermine);
     f->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.get()));
-    QVERIFY(fin.wait(60000) || fin.size() == 1);
+    QVERIFY(QTest::qWaitForWindowActive(f.get(), PageWebEssai::Delai));
+    QVERIFY(fin.wait(PageWebEssai::Delai) || fin.size() == 1);
     QCOMPARE(fin.first().first().toBool(), false);
 
     QString texte;
@@ -142,16 +142,17 @@ void TestFrmBrimsole::sansReseau()
         texte = t;
         lu = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(lu, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(lu, PageWebEssai::Attente);
     QVERIFY2(!texte.trimmed().isEmpty(), "the browser shows an error page");
 
     // A right click in the page, as the engine reports it.
     QWebEngineView *vue = f->WebBrowser1()->vue();
     vue->setFocus();
-    QTRY_VERIFY(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()),
+                             PageWebEssai::Attente);
     QWidget *page = QApplication::focusWidget();
     QTest::mouseClick(page, Qt::RightButton, {}, page->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), PageWebEssai::Attente);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QStringList entrees;
     for (QAction *a : menu->actions())
@@ -159,12 +160,13 @@ void TestFrmBrimsole::sansReseau()
     QCOMPARE(entrees, QStringList({QStringLiteral("Page &précédente (grisé)"), QStringLiteral("Page &suivante (grisé)"),
                                    QStringLiteral("&Actualiser")}));
     menu->close();
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget(), PageWebEssai::Attente);
 
     vue->setFocus();
-    QTRY_VERIFY(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && vue->isAncestorOf(QApplication::focusWidget()),
+                             PageWebEssai::Attente);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!f->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), PageWebEssai::Attente);
 }
 
 // The main program leaves the browser engine to the web page window's program.
@@ -299,7 +301,7 @@ void TestFrmBrimsole::fenetreQuiNeVientPas()
         if (QProcess *p = ProgrammeModal::enCours())
             p->kill();
     });
-    secours.start(60000);
+    secours.start(PageWebEssai::Delai);
     QElapsedTimer duree;
     duree.start();
     PageWeb::AfficheModal();

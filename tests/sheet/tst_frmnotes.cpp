@@ -144,6 +144,7 @@ private slots:
     void clicsSurLesEntetes();
     void arrondiRefuseHorsTrimestre();
     void importDepuisLeMenu();
+    void focusEnVueSousX_data();
     void focusEnVueSousX();
     void focusEnVueAuClavierX_data();
     void focusEnVueAuClavierX();
@@ -1077,7 +1078,7 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
     principale.show();
     // As a window manager does, or a first click where there is none.
     principale.activateWindow();
-    if (!QTest::qWaitForWindowActive(&principale))
+    if (!QTest::qWaitForWindowActive(&principale, ServeurX::Attente))
         return nullptr;
     m_boites.repond(chemin);
     // The term chooser: the first term.
@@ -1093,23 +1094,39 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
     choix.stop();
     auto *f = qobject_cast<frmNotes *>(principale.fenetreFeuille());
     principale.activateWindow();
-    if (!f || !QTest::qWaitForWindowActive(&principale))
+    if (!f || !QTest::qWaitForWindowActive(&principale, ServeurX::Attente))
         return nullptr;
-    if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }))
+    if (!QTest::qWaitFor([f] { return f->isVisible() && !Feuille()->premiereActivation(); }, ServeurX::Attente))
         return nullptr;
     return f;
+}
+
+void TestFrmNotes::focusEnVueSousX_data()
+{
+    // Rows for a share of each case, which the suite's slices run apart.
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
+    for (int k = 0; k < 3; ++k)
+        QTest::addRow("clavier %d/3", k + 1) << QStringLiteral("focusEnVueAuClavierX") << k << 3;
+    QTest::newRow("barre") << QStringLiteral("barreLibreX") << 0 << 1;
 }
 
 // The box being typed in always shows, and the scroll bars move the sheet freely: with real input
 // through the window system, on an X server of the test's own under openbox.
 void TestFrmNotes::focusEnVueSousX()
 {
+    QFETCH(QString, cas);
+    QFETCH(int, part);
+    QFETCH(int, parts);
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
+    const QStringList lignes = ServeurX::lignesDuCas(cas, part, parts);
+    if (lignes.isEmpty())
+        QSKIP("no row of the case in this share");
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-    QVERIFY2(x.lanceCas(QStringLiteral("focusEnVueAuClavierX")), x.sortie());
-    QVERIFY2(x.lanceCas(QStringLiteral("barreLibreX")), x.sortie());
+    QVERIFY2(x.lanceCas(lignes), x.sortie());
 }
 
 void TestFrmNotes::focusEnVueAuClavierX_data()
@@ -1197,7 +1214,7 @@ void TestFrmNotes::focusEnVueAuClavierX()
         });
     auto *premiere = f->findChild<QLineEdit *>(depart);
     QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
-    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), premiere, ServeurX::Attente);
     for (int n = 0; n < touches.size(); ++n) {
         const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
         if (touches[n].startsWith(QLatin1String("piste"))) {
@@ -1205,7 +1222,8 @@ void TestFrmNotes::focusEnVueAuClavierX()
             const bool versLaFin = touches[n].at(5) == u'+';
             const int avant = barre->value();
             QVERIFY(EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage)));
-            QTRY_VERIFY2(barre->value() != avant || avant == (versLaFin ? barre->maximum() : 0), qPrintable(ou));
+            QTRY_VERIFY2_WITH_TIMEOUT(barre->value() != avant || avant == (versLaFin ? barre->maximum() : 0), qPrintable(ou),
+                                      ServeurX::Attente);
             QCOMPARE(QApplication::focusWidget()->objectName(), boites[n]);
             continue;
         }
@@ -1214,10 +1232,13 @@ void TestFrmNotes::focusEnVueAuClavierX()
             QVERIFY2(!focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": the bars left the box in view")));
         const int avant = vert->value();
         QVERIFY(EntreeX::touche(touches[n]));
-        QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
-                     qPrintable(ou + QStringLiteral(": focus in ")
-                                + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
-        QTRY_VERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)));
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == boites[n],
+                                  qPrintable(ou + QStringLiteral(": focus in ")
+                                             + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                            : QString())),
+                                  ServeurX::Attente);
+        QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f).isEmpty(), qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f)),
+                                  ServeurX::Attente);
         QVERIFY2(changes.isEmpty(), qPrintable(ou + QStringLiteral(": ") + changes.join(u'\n')));
         // An arrow key moves the rows by one row at most, never twice; into the first row, to the top.
         if (touches[n] == QLatin1String("Down") || touches[n] == QLatin1String("Up"))
@@ -1252,7 +1273,7 @@ void TestFrmNotes::barreLibreX()
     };
     auto focusDans = [&](QWidget *b) {
         barre->setValue(0);
-        return EntreeX::clique(b->mapToGlobal(b->rect().center())) && QTest::qWaitFor([b] { return b->hasFocus(); });
+        return EntreeX::clique(b->mapToGlobal(b->rect().center())) && QTest::qWaitFor([b] { return b->hasFocus(); }, ServeurX::Attente);
     };
     QVERIFY(focusDans(f->controle(C::NomEleve, 0)));
     QVERIFY(clics(QStyle::SC_ScrollBarAddPage, 12));
@@ -1336,7 +1357,7 @@ void TestFrmNotes::noteRefuseeAuClavierX()
     auto *premiere = f->findChild<QLineEdit *>(depart);
     auto *b = f->findChild<BoiteFeuille *>(boite);
     QVERIFY(EntreeX::clique(premiere->mapToGlobal(premiere->rect().center())));
-    QTRY_COMPARE(QApplication::focusWidget(), premiere);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), premiere, ServeurX::Attente);
     // The box runs a loop of its own: it is answered from there once it has the keys, or closed if
     // it never gets them, so that the case ends.
     bool repondu = false;
@@ -1361,12 +1382,13 @@ void TestFrmNotes::noteRefuseeAuClavierX()
     guet.stop();
     QVERIFY2(repondu, "the box never had the keys");
     // The keys go to that box, and Tab leaves it as any other.
-    QTRY_COMPARE(f->focusWidget(), b);
+    QTRY_COMPARE_WITH_TIMEOUT(f->focusWidget(), b, ServeurX::Attente);
     QVERIFY(EntreeX::touches(apres));
     QWidget *suivante = f->controle(C::Notes, b->index() + 1);
-    QTRY_VERIFY2(b->text() == texte && QApplication::focusWidget() == suivante,
+    QTRY_VERIFY2_WITH_TIMEOUT(b->text() == texte && QApplication::focusWidget() == suivante,
                  qPrintable(QStringLiteral("box %1, focus in %2").arg(b->text(),
-                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))));
+                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))),
+                              ServeurX::Attente);
     const int p = FeuilleNotes::eleveDeNote(b->index());
     QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
 }

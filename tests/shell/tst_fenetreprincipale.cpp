@@ -20,6 +20,7 @@
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 #include "../support/classetype.h"
+#include "../support/pagewebessai.h"
 #include "../support/serveurx.h"
 
 #include <QFile>
@@ -67,7 +68,7 @@ void repondModal(const QString &bouton)
 // engine's own faults are not counted, for that program alone (this one does not load the engine).
 void programmeWeb()
 {
-    PageWeb::fixeProgramme(QStringLiteral(QUABRELIS_WEB_EXE));
+    PageWebEssai::programmeReel();
     static const bool fait = [] {
         qputenv("ASAN_OPTIONS", "new_delete_type_mismatch=0:" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
         return true;
@@ -177,7 +178,7 @@ void TestFenetrePrincipale::cleanup()
     delete m_fenetre;
     m_fenetre = nullptr;
     Plateforme::installeDialogues(nullptr);
-    PageWeb::fixeProgramme({});
+    PageWebEssai::oublie();
 }
 
 void TestFenetrePrincipale::fenetre()
@@ -185,7 +186,7 @@ void TestFenetrePrincipale::fenetre()
     m_fenetre = new Fenetre;
     m_fenetre->finProgramme = [this] { ++m_fins; };
     m_fenetre->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+    QVERIFY(QTest::qWaitForWindowExposed(m_fenetre, PageWebEssai::Attente));
 }
 
 void TestFenetrePrincipale::boutons_data()
@@ -709,10 +710,10 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
             if (QProcess *p = ProgrammeModal::enCours())
                 p->kill();
         });
-        QTRY_VERIFY(ProgrammeModal::enCours());
+        QTRY_VERIFY_WITH_TIMEOUT(ProgrammeModal::enCours(), ServeurX::Attente);
         QProcess *p = ProgrammeModal::enCours();
         QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-        QVERIFY(montree.wait(60000));
+        QVERIFY(montree.wait(PageWebEssai::Delai));
         QCOMPARE(p->state(), QProcess::Running);
 
         m_script.repond(reponse);
@@ -734,7 +735,7 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
             if (demande == QLatin1String("menu")) {
                 // With the mouse, as a teacher would: "Fermer" is dropped, "Quitter" goes through.
                 QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(titre).center());
-                QTRY_VERIFY(fichier->isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
                 QTest::mouseClick(fichier, Qt::LeftButton, {},
                                   fichier->actionGeometry(parNom(fichier->actions(), "mnuFermer")).center());
                 QVERIFY(fichier->isVisible());
@@ -744,10 +745,10 @@ void TestFenetrePrincipale::finAvecLaPageWeb()
                 quitter->trigger();
             }
         }
-        QTRY_COMPARE(m_script.appels().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, PageWebEssai::Attente);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
-        QTRY_COMPARE(p->state(), QProcess::NotRunning);
-        QTRY_COMPARE(m_fins, reponse == Dialogues::Non ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fins, reponse == Dialogues::Non ? 1 : 0, PageWebEssai::Attente);
         vu = true;
     });
     PageWeb::AfficheModal();
@@ -797,7 +798,7 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
     // Offscreen, nothing gives the activation back once the term chooser is gone.
     m_fenetre->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenetre));
-    QTRY_VERIFY_WITH_TIMEOUT(feuille->isVisible() && !Feuille()->premiereActivation(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(feuille->isVisible() && !Feuille()->premiereActivation(), ServeurX::Attente);
     QVERIFY(!FeuilleModifiee);
     QCOMPARE(m_fenetre->menuBar()->actions(), feuille->barreMenus()->actions());
     m_script.efface();
@@ -806,11 +807,11 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
     const bool sousX = ServeurX::dansLeCas();
     if (sousX) {
         QVERIFY(EntreeX::clique(centre(note)));
-        QTRY_VERIFY(note->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(note->hasFocus(), ServeurX::Attente);
         QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("5")}));
     } else {
         QTest::mouseClick(note, Qt::LeftButton);
-        QTRY_VERIFY(note->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(note->hasFocus(), ServeurX::Attente);
         QTest::keyClick(note, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(note, QStringLiteral("15"));
     }
@@ -830,24 +831,21 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
     };
     if (pageWeb) {
         programmeWeb();
-        // The web page window may take long to show on a busy machine: the wait for it is the test's.
-        PageWeb::fixeDelaiFenetre(60000);
-        const auto delai = qScopeGuard([] { PageWeb::fixeDelaiFenetre(0); });
         QTimer::singleShot(0, [&] {
             const auto arret = qScopeGuard([] {
                 if (QProcess *p = ProgrammeModal::enCours())
                     p->kill();
             });
-            QTRY_VERIFY(ProgrammeModal::enCours());
+            QTRY_VERIFY_WITH_TIMEOUT(ProgrammeModal::enCours(), PageWebEssai::Attente);
             QProcess *p = ProgrammeModal::enCours();
             QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-            QVERIFY(montree.wait(60000));
+            QVERIFY(montree.wait(PageWebEssai::Delai));
             // Off the main window's title bar, as a teacher would move it to reach the close box.
             if (sortie == CaseDeFermeture)
                 QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"),
                                                 QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20)));
             finit();
-            QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, PageWebEssai::Attente);
             // The web page window was ended by the end, not by this check.
             QCOMPARE(p->state(), QProcess::NotRunning);
         });
@@ -856,14 +854,14 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
         finit();
     } else if (sousX) {
         QVERIFY(EntreeX::touche(QStringLiteral("alt+f")));
-        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), ServeurX::Attente);
         QVERIFY(EntreeX::touche(QStringLiteral("q")));
     } else {
         QTest::keyClick(m_fenetre, Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu *>(QApplication::activePopupWidget()), ServeurX::Attente);
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Q);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, ServeurX::Attente);
     QCOMPARE(m_script.textes(), QStringList(QuestionEnregistrer));
     if (sortie > 0)
         QCOMPARE(finsSurSignal, 1);
@@ -1085,7 +1083,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     // Our windows in a column on the left of the screen, the web page window to go on the right.
     const auto place = [](QWidget *w, QPoint coin) {
         w->windowHandle()->setFramePosition(coin);
-        QTRY_COMPARE(w->windowHandle()->frameGeometry().topLeft(), coin);
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->frameGeometry().topLeft(), coin, PageWebEssai::Attente);
     };
     place(m_fenetre, QPoint(0, 0));
     QAction *aide = nullptr;
@@ -1096,7 +1094,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     aide->trigger();
     QPointer<frmAides> aides = frmAides::instance();
     QVERIFY(aides);
-    QVERIFY(QTest::qWaitForWindowExposed(aides));
+    QVERIFY(QTest::qWaitForWindowExposed(aides, PageWebEssai::Attente));
     place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
 
     QMenuBar *barre = m_fenetre->menuBar();
@@ -1115,7 +1113,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
             contact = l;
     QVERIFY(contact);
     QVERIFY(EntreeX::clique(centre(contact)));
-    QTRY_COMPARE(aides->pageVisible(), PagesAide::Contact);
+    QTRY_COMPARE_WITH_TIMEOUT(aides->pageVisible(), PagesAide::Contact, PageWebEssai::Attente);
 
     // What follows runs while the web page window is waited for.
     bool vu = false;
@@ -1132,7 +1130,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         });
         QProcess *p = ProgrammeModal::enCours();
         QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-        QVERIFY(montree.wait(60000));
+        QVERIFY(montree.wait(PageWebEssai::Delai));
         QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
 
         // Anything but the menus stays dropped: a toolbar button, a mark box, which a click would
@@ -1149,11 +1147,11 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         // From the help window, dropped too, to the page: its window has the focus, ours have none
         // when the teacher comes back to the menus, which must be the sheet's still.
         QVERIFY(EntreeX::clique(centre(aides->lblTitre(PagesAide::Contact))));
-        QTRY_VERIFY(aides->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(aides->isActiveWindow(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(QPoint(1000, 200)));
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationInactive, PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
-        QTRY_VERIFY(fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(item(fermer)));
         QVERIFY(EntreeX::touche(QStringLiteral("Return")));
         // One round trip more: a command chosen would have run by now.
@@ -1163,16 +1161,16 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QVERIFY(m_script.appels().isEmpty());
         QCOMPARE(p->state(), QProcess::Running);
         QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
-        QTRY_VERIFY(!fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!fichier->isVisible(), PageWebEssai::Attente);
 
         m_script.repond(Dialogues::Non);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
-        QTRY_VERIFY(fichier->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(item(quitter)));
-        QTRY_COMPARE(m_script.appels().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, PageWebEssai::Attente);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
-        QTRY_COMPARE(p->state(), QProcess::NotRunning);
-        QTRY_COMPARE(m_fins, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, PageWebEssai::Attente);
         vu = true;
     });
     pendantLAttente.start();

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cstdio>
+
 // An X server of the test's own (Xvfb), with openbox or no window manager, and a case of the test
 // program run on it as a child process. Inside that child, a person's input goes through the window
 // system (XTest, by xdotool) rather than straight to a widget as QTest's events do: a click on a
@@ -19,7 +21,7 @@
 //   ServeurX x;
 //   if (!x.disponible(true)) QSKIP(...);
 //   QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-//   QVERIFY2(x.lanceCas("monCasSousX"), x.sortie());
+//   QVERIFY2(x.lanceCas("monCasSousX"), x.sortie());   // sortie(): its failed checks, in short
 //
 // and in the case itself: if (!ServeurX::dansLeCas()) QSKIP(...), then EntreeX::...
 class ServeurX
@@ -45,6 +47,10 @@ public:
                && QGuiApplication::platformName() == QLatin1String("xcb");
     }
     static const char *horsDuCas() { return "run by its parent case on an X server of its own"; }
+
+    // How long a case waits on the program and the window system (a window shown, a focus moved): a
+    // loaded machine is many times slower than a quiet one.
+    static constexpr int Attente = 60000;
 
     bool demarre(QSize taille = QSize(1024, 768), bool gestionnaire = true)
     {
@@ -85,10 +91,37 @@ public:
         return true;
     }
 
-    // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
-    // when it ran and passed. What it printed is in sortie().
-    bool lanceCas(const QString &cas, int delai = 240000)
+    // The rows of a case of this test program ("cas:ligne", or the case alone when it has no data)
+    // that fall to one part of `parts`, dealt out in turn: a long case run by several parent rows,
+    // which the suite runs apart, and a row added later to the case still runs.
+    static QStringList lignesDuCas(const QString &cas, int part, int parts)
     {
+        QProcess liste;
+        liste.setStandardErrorFile(QProcess::nullDevice());
+        liste.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
+        if (!liste.waitForFinished(Attente))
+            liste.kill();
+        QStringList lignes;
+        int n = 0;
+        for (const QString &l : QString::fromUtf8(liste.readAllStandardOutput()).split(u'\n')) {
+            // "Classe cas" or "Classe cas ligne"
+            const QString reste = l.section(u' ', 1);
+            if (reste.section(u' ', 0, 0) != cas)
+                continue;
+            if (n++ % parts == part)
+                lignes << (reste.contains(u' ') ? cas + u':' + reste.section(u' ', 1) : cas);
+        }
+        return lignes;
+    }
+
+    // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
+    // when it ran and passed. When it did not, all it printed goes to the standard error, and
+    // sortie() tells the failed checks.
+    bool lanceCas(const QString &cas, int delai = 240000) { return lanceCas(QStringList{cas}, delai); }
+    // Several, in one process: cases or rows of the same case.
+    bool lanceCas(const QStringList &lignes, int delai = 240000)
+    {
+        const QString cas = lignes.value(0);
         QProcess essai;
         QProcessEnvironment environnement = m_environnement;
         // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
@@ -98,7 +131,7 @@ public:
                                                                  + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
         essai.setProcessEnvironment(environnement);
         essai.setProcessChannelMode(QProcess::MergedChannels);
-        essai.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-platform"), QStringLiteral("xcb"), cas});
+        essai.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} + lignes);
         const bool fini = essai.waitForFinished(delai);
         if (!fini) {
             essai.kill();
@@ -111,11 +144,27 @@ public:
         const QString nom = cas.section(u':', 0, 0);
         const QRegularExpression passe(QStringLiteral("^PASS   : \\w+::%1\\(").arg(QRegularExpression::escape(nom)),
                                        QRegularExpression::MultilineOption);
-        return fini && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0
-               && passe.match(QString::fromUtf8(m_sortie)).hasMatch();
+        const bool reussi = fini && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0
+                            && passe.match(QString::fromUtf8(m_sortie)).hasMatch();
+        m_resume = reussi ? QByteArray() : resume(m_sortie);
+        if (!reussi) {
+            std::fprintf(stderr, "----- output of the case %s -----\n", qPrintable(lignes.join(u' ')));
+            std::fwrite(m_sortie.constData(), 1, size_t(m_sortie.size()), stderr);
+            std::fputs("\n----- end of the case's output -----\n", stderr);
+            std::fflush(stderr);
+        }
+        return reussi;
     }
 
-    const char *sortie() const { return m_sortie.constData(); }
+    // For a failure message, which QTest cuts at a kilobyte: the failed checks of the last case run,
+    // each with its place, then its last lines, so much as that room takes. The browser engine's
+    // start-up alone would fill it.
+    const char *sortie() const { return m_resume.constData(); }
+    // All it printed.
+    const QByteArray &sortieComplete() const { return m_sortie; }
+
+    // At most this many bytes in sortie().
+    static constexpr int TailleResume = 800;
     const char *erreur() const { return m_erreur.constData(); }
 
     void arrete()
@@ -132,6 +181,30 @@ public:
 
 private:
     static QString programme(const char *nom) { return QStandardPaths::findExecutable(QString::fromLatin1(nom)); }
+    static QByteArray resume(const QByteArray &sortie)
+    {
+        const auto coupe = [](const QByteArray &ligne) { return ligne.size() > 240 ? ligne.left(237) + "..." : ligne; };
+        const QList<QByteArray> lignes = sortie.trimmed().split('\n');
+        // A failed check: its FAIL! line, what QCOMPARE adds (Actual, Expected) and its Loc: line.
+        QByteArray echecs;
+        for (qsizetype i = 0; i < lignes.size(); ++i) {
+            if (!lignes[i].startsWith("FAIL!"))
+                continue;
+            QByteArray bloc = coupe(lignes[i]) + '\n';
+            for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
+                bloc += coupe(lignes[j]) + '\n';
+            if (echecs.size() + bloc.size() <= TailleResume / 2)
+                echecs += bloc;
+        }
+        QByteArray fin;
+        for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
+            const QByteArray ligne = coupe(lignes[i]) + '\n';
+            if (echecs.size() + fin.size() + ligne.size() + 8 > TailleResume)
+                break;
+            fin.prepend(ligne);
+        }
+        return (echecs + "...\n" + fin).trimmed();
+    }
     bool echec(const QByteArray &pourquoi)
     {
         m_erreur = pourquoi;
@@ -142,6 +215,7 @@ private:
     QProcess m_gestionnaire;
     QProcessEnvironment m_environnement;
     QByteArray m_sortie;
+    QByteArray m_resume;
     QByteArray m_erreur;
 };
 

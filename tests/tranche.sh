@@ -1,0 +1,27 @@
+#!/bin/sh
+# tranche.sh PROGRAMME K N: runs the K-th of N slices of a Qt Test program. The program lists its
+# functions and rows (-datatags); they are dealt out in turn, so that the rows of one function go to
+# different slices, and one added later runs in a slice without a word here.
+programme=$1
+k=$2
+n=$3
+liste=$("$programme" -datatags) || { echo "tranche.sh: $programme -datatags failed" >&2; exit 1; }
+set --
+i=0
+while IFS= read -r ligne; do
+    # "Classe fonction" or "Classe fonction ligne de données"
+    reste=${ligne#* }
+    [ "$reste" = "$ligne" ] && continue
+    fonction=${reste%% *}
+    case $fonction in initTestCase | cleanupTestCase) continue ;; esac
+    if [ "$fonction" = "$reste" ]; then nom=$fonction; else nom=$fonction:${reste#* }; fi
+    [ $((i % n)) -eq $((k - 1)) ] && set -- "$@" "$nom"
+    i=$((i + 1))
+done <<FIN
+$liste
+FIN
+if [ $# -eq 0 ]; then
+    echo "tranche.sh: nothing in slice $k of $n"
+    exit 0
+fi
+exec "$programme" "$@"
