@@ -36,6 +36,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -75,6 +76,9 @@ QAction *parNom(const QList<QAction *> &actions, const char *nom)
             return a;
     return nullptr;
 }
+
+// The web page window's delay in the X cases: its engine can take long to start on a loaded machine.
+constexpr int DelaiPageWebX = 120000;
 
 QPoint centre(QWidget *w)
 {
@@ -117,6 +121,9 @@ private slots:
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
+    void menusSousLaPageWebSousX_data();
+    void menusSousLaPageWebSousX();
+    void menusSousLaPageWebCas();
     void presentation_data();
     void presentation();
 
@@ -126,6 +133,7 @@ private:
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
     void fenetre();
+    void pageWebALaSouris(const std::function<void(QProcess *)> &pendant);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -868,6 +876,144 @@ void TestFenetrePrincipale::quitterALaSourisCas()
     QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
     QVERIFY(vu);
     QVERIFY(!ProgrammeModal::enCours());
+    QCOMPARE(m_script.appels().size(), 1);
+}
+
+void TestFenetrePrincipale::menusSousLaPageWebSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// The menus under the web page window, through the window system: menusSousLaPageWebCas on an X
+// server of its own, with the real web page window.
+void TestFenetrePrincipale::menusSousLaPageWebSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1400, 1000), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("menusSousLaPageWebCas")), x.sortie());
+}
+
+// Over a modified class, the web page window opened from the help window with the mouse, moved beside
+// the main window, and `pendant` run while it is up.
+void TestFenetrePrincipale::pageWebALaSouris(const std::function<void(QProcess *)> &pendant)
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    programmeWeb();
+    PageWeb::fixeDelaiFenetre(DelaiPageWebX);
+    const auto delai = qScopeGuard([] { PageWeb::fixeDelaiFenetre(0); });
+    // Our windows in a column on the left of the screen, the web page window to go on the right.
+    const auto place = [](QWidget *w, QPoint coin) {
+        w->windowHandle()->setFramePosition(coin);
+        QTRY_COMPARE(w->windowHandle()->frameGeometry().topLeft(), coin);
+    };
+    place(m_fenetre, QPoint(0, 0));
+    QAction *aide = nullptr;
+    for (QAction *menu : m_fenetre->menuBar()->actions())
+        if (menu->menu() && !aide)
+            aide = parNom(menu->menu()->actions(), "mnuAide");
+    QVERIFY(aide);
+    aide->trigger();
+    QPointer<frmAides> aides = frmAides::instance();
+    QVERIFY(aides);
+    QVERIFY(QTest::qWaitForWindowExposed(aides));
+    place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
+    LienEtiquette *contact = nullptr;
+    for (LienEtiquette *l : aides->findChildren<LienEtiquette *>())
+        if (l->text() == QStringLiteral("Contacter l'auteur"))
+            contact = l;
+    QVERIFY(contact);
+    QVERIFY(EntreeX::clique(centre(contact)));
+    QTRY_COMPARE(aides->pageVisible(), PagesAide::Contact);
+
+    bool vu = false;
+    QTimer pendantLAttente;
+    pendantLAttente.setInterval(10);
+    connect(&pendantLAttente, &QTimer::timeout, [&] {
+        if (!ProgrammeModal::enCours())
+            return;
+        pendantLAttente.stop();
+        // Whatever fails here, the window's program does not outlive the check.
+        const auto arret = qScopeGuard([] {
+            if (QProcess *p = ProgrammeModal::enCours())
+                p->kill();
+        });
+        QProcess *p = ProgrammeModal::enCours();
+        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
+        QVERIFY(montree.wait(DelaiPageWebX));
+        QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
+        pendant(p);
+        vu = !QTest::currentTestFailed();
+    });
+    pendantLAttente.start();
+    // Its first address.
+    QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+}
+
+// Under the web page window, the sheet's menus work as without it: a submenu opens and closes, Esc
+// closes the innermost menu, a click outside closes them all; nothing but "Quitter" is chosen, and
+// after any of this "Quitter" by a click ends that window and asks about the class.
+void TestFenetrePrincipale::menusSousLaPageWebCas()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    pageWebALaSouris([this](QProcess *p) {
+        QMenuBar *barre = m_fenetre->menuBar();
+        QAction *titre = parNom(barre->actions(), "mnuFichier");
+        QVERIFY(titre && titre->menu());
+        QMenu *fichier = titre->menu();
+        QAction *imprimer = parNom(fichier->actions(), "mnuImprimer");
+        QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
+        QVERIFY(imprimer && imprimer->menu() && quitter);
+        QMenu *sousMenu = imprimer->menu();
+        const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
+        const QPoint surLaBarre = barre->mapToGlobal(barre->actionGeometry(titre).center());
+        auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+        const QPoint surLaFeuille = centre(feuille->controle(C::Notes, 3));
+        const QPoint ecranVide(1300, 950);
+        const auto ouvert = [](QMenu *m) { return m->isVisible(); };
+
+        // Fichier, Imprimer's submenu, Esc, Esc.
+        QVERIFY(EntreeX::clique(surLaBarre));
+        QTRY_VERIFY(ouvert(fichier));
+        QVERIFY(EntreeX::clique(item(imprimer)));
+        QTRY_VERIFY(ouvert(sousMenu));
+        QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+        QTRY_VERIFY(!ouvert(sousMenu));
+        QVERIFY(ouvert(fichier));
+        QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+        QTRY_VERIFY(!ouvert(fichier));
+
+        // Again, then a click on the sheet, and on the empty screen.
+        for (QPoint ailleurs : {surLaFeuille, ecranVide}) {
+            QVERIFY(EntreeX::clique(surLaBarre));
+            QTRY_VERIFY(ouvert(fichier));
+            QVERIFY(EntreeX::clique(item(imprimer)));
+            QTRY_VERIFY(ouvert(sousMenu));
+            QVERIFY(EntreeX::clique(ailleurs));
+            QTRY_VERIFY(!ouvert(sousMenu) && !ouvert(fichier));
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        QVERIFY(m_script.appels().isEmpty());
+        QCOMPARE(p->state(), QProcess::Running);
+
+        m_script.repond(Dialogues::Non);
+        QVERIFY(EntreeX::clique(surLaBarre));
+        QTRY_VERIFY(ouvert(fichier));
+        QVERIFY(EntreeX::clique(item(quitter)));
+        QTRY_COMPARE(m_script.appels().size(), 1);
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+        QTRY_COMPARE(p->state(), QProcess::NotRunning);
+        QTRY_COMPARE(m_fins, 1);
+    });
     QCOMPARE(m_script.appels().size(), 1);
 }
 

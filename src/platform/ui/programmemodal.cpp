@@ -157,7 +157,9 @@ protected:
             return true;
         case QEvent::Close: {
             const QWidget *fenetre = e->spontaneous() ? ancienneFenetre(cible) : nullptr;
-            if (!fenetre)
+            // A menu closes through its window, as a close box would: refused, a submenu stayed on
+            // screen holding the pointer and the keys.
+            if (!fenetre || fenetre->windowType() == Qt::Popup)
                 return false;
             // A main window's close box, a logout, a signal: the program's own close must go on,
             // with its questions about unsaved work, so the other window goes first.
