@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QPushButton>
@@ -123,6 +124,7 @@ private slots:
     void quitterALaSourisCas();
     void menusSousLaPageWebSousX_data();
     void menusSousLaPageWebSousX();
+    void menusSousLaPageWebCas_data();
     void menusSousLaPageWebCas();
     void presentation_data();
     void presentation();
@@ -958,14 +960,23 @@ void TestFenetrePrincipale::pageWebALaSouris(const std::function<void(QProcess *
     QVERIFY(!ProgrammeModal::enCours());
 }
 
+void TestFenetrePrincipale::menusSousLaPageWebCas_data()
+{
+    QTest::addColumn<bool>("auHasard");
+    QTest::newRow("sous-menu, Echap et clics") << false;
+    QTest::newRow("au hasard") << true;
+}
+
 // Under the web page window, the sheet's menus work as without it: a submenu opens and closes, Esc
-// closes the innermost menu, a click outside closes them all; nothing but "Quitter" is chosen, and
-// after any of this "Quitter" by a click ends that window and asks about the class.
+// closes the innermost menu, then leaves the menu bar, a click outside closes them all; nothing but
+// "Quitter" is chosen, whatever keys and clicks come, and after them "Quitter" by a click ends that
+// window and asks about the class.
 void TestFenetrePrincipale::menusSousLaPageWebCas()
 {
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
-    pageWebALaSouris([this](QProcess *p) {
+    QFETCH(bool, auHasard);
+    pageWebALaSouris([&](QProcess *p) {
         QMenuBar *barre = m_fenetre->menuBar();
         QAction *titre = parNom(barre->actions(), "mnuFichier");
         QVERIFY(titre && titre->menu());
@@ -974,42 +985,119 @@ void TestFenetrePrincipale::menusSousLaPageWebCas()
         QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
         QVERIFY(imprimer && imprimer->menu() && quitter);
         QMenu *sousMenu = imprimer->menu();
-        const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
-        const QPoint surLaBarre = barre->mapToGlobal(barre->actionGeometry(titre).center());
+        const auto item = [](QMenu *m, QAction *a) { return m->mapToGlobal(m->actionGeometry(a).center()); };
+        const auto surLaBarre = [barre](QAction *a) { return barre->mapToGlobal(barre->actionGeometry(a).center()); };
         auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
         const QPoint surLaFeuille = centre(feuille->controle(C::Notes, 3));
+        // Below the web page window, right of the help window.
         const QPoint ecranVide(1300, 950);
-        const auto ouvert = [](QMenu *m) { return m->isVisible(); };
+        const auto ouverts = [] {
+            QList<QMenu *> menus;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                    menus << m;
+            return menus;
+        };
+        // Nothing chosen: no question, the class and the web page window still there.
+        const auto rienNAPris = [&] {
+            return m_script.appels().isEmpty() && Feuille() && FeuilleModifiee && p->state() == QProcess::Running;
+        };
 
-        // Fichier, Imprimer's submenu, Esc, Esc.
-        QVERIFY(EntreeX::clique(surLaBarre));
-        QTRY_VERIFY(ouvert(fichier));
-        QVERIFY(EntreeX::clique(item(imprimer)));
-        QTRY_VERIFY(ouvert(sousMenu));
-        QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
-        QTRY_VERIFY(!ouvert(sousMenu));
-        QVERIFY(ouvert(fichier));
-        QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
-        QTRY_VERIFY(!ouvert(fichier));
+        if (!auHasard) {
+            // Fichier, Imprimer's submenu, Esc, Esc; a third leaves the menu bar.
+            QVERIFY(EntreeX::clique(surLaBarre(titre)));
+            QTRY_VERIFY(fichier->isVisible());
+            QVERIFY(EntreeX::clique(item(fichier, imprimer)));
+            QTRY_VERIFY(sousMenu->isVisible());
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY(!sousMenu->isVisible());
+            QVERIFY(fichier->isVisible());
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY(ouverts().isEmpty());
+            QCOMPARE(barre->activeAction(), titre);
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY(!barre->activeAction());
 
-        // Again, then a click on the sheet, and on the empty screen.
-        for (QPoint ailleurs : {surLaFeuille, ecranVide}) {
-            QVERIFY(EntreeX::clique(surLaBarre));
-            QTRY_VERIFY(ouvert(fichier));
-            QVERIFY(EntreeX::clique(item(imprimer)));
-            QTRY_VERIFY(ouvert(sousMenu));
-            QVERIFY(EntreeX::clique(ailleurs));
-            QTRY_VERIFY(!ouvert(sousMenu) && !ouvert(fichier));
-            QVERIFY(!QApplication::activePopupWidget());
+            // Again, then a click on the sheet, on the empty screen; and on the sheet with the menu
+            // bar left by Esc.
+            for (QPoint ailleurs : {surLaFeuille, ecranVide}) {
+                QVERIFY(EntreeX::clique(surLaBarre(titre)));
+                QTRY_VERIFY(fichier->isVisible());
+                QVERIFY(EntreeX::clique(item(fichier, imprimer)));
+                QTRY_VERIFY(sousMenu->isVisible());
+                QVERIFY(EntreeX::clique(ailleurs));
+                QTRY_VERIFY(ouverts().isEmpty());
+                QVERIFY(!QApplication::activePopupWidget());
+            }
+            QVERIFY(EntreeX::clique(surLaBarre(titre)));
+            QTRY_VERIFY(fichier->isVisible());
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY(ouverts().isEmpty());
+            QCOMPARE(barre->activeAction(), titre);
+            QVERIFY(EntreeX::clique(surLaFeuille));
+            QTRY_VERIFY(!barre->activeAction());
+            QVERIFY(rienNAPris());
+        } else {
+            // Clicks and keys drawn from a fixed seed, on the menu bar, on every item shown but
+            // "Quitter", on the sheet, the toolbar, the help window and the empty screen.
+            QRandomGenerator hasard(35);
+            const QList<QPoint> ailleurs{surLaFeuille, ecranVide, centre(m_fenetre->pctBarreDeControle(3)),
+                                         centre(frmAides::instance())};
+            const QStringList touches{"Escape", "Up", "Down", "Left", "Right", "Return", "space", "e", "alt+f", "Tab"};
+            QStringList journal;
+            for (int pas = 0; pas < 80; ++pas) {
+                // Mostly the menus: an item of one open, else a title on the bar.
+                QList<QPoint> dansLesMenus;
+                for (QMenu *m : ouverts())
+                    for (QAction *a : m->actions())
+                        if (a != quitter && a->isVisible() && !a->isSeparator())
+                            dansLesMenus << item(m, a);
+                QList<QPoint> titres;
+                for (QAction *a : barre->actions())
+                    if (a->isVisible())
+                        titres << surLaBarre(a);
+                const int genre = int(hasard.bounded(10));
+                if (genre < 7) {
+                    const QList<QPoint> &points = genre < 4 && !dansLesMenus.isEmpty() ? dansLesMenus
+                                                  : genre < 6                          ? titres
+                                                                                       : ailleurs;
+                    const QPoint ou = points[int(hasard.bounded(points.size()))];
+                    switch (hasard.bounded(4)) {
+                    case 0:
+                        journal << QStringLiteral("vers %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::deplace(ou));
+                        break;
+                    case 1:
+                        journal << QStringLiteral("clic droit %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::clique(ou, 3));
+                        break;
+                    default:
+                        journal << QStringLiteral("clic %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::clique(ou));
+                        break;
+                    }
+                } else {
+                    QString nom = touches[int(hasard.bounded(touches.size()))];
+                    // Quitter goes through by the keys as well: not yet.
+                    if ((nom == QLatin1String("Return") || nom == QLatin1String("space")) && fichier->activeAction() == quitter)
+                        nom = QStringLiteral("Up");
+                    journal << nom;
+                    QVERIFY(EntreeX::touche(nom));
+                }
+                QVERIFY2(rienNAPris(), qPrintable(journal.join(QStringLiteral(", "))));
+            }
         }
-        QVERIFY(m_script.appels().isEmpty());
-        QCOMPARE(p->state(), QProcess::Running);
 
+        // Whatever came before, a click outside closes every menu, and "Quitter" asks.
+        QVERIFY(EntreeX::clique(ecranVide));
+        QTRY_VERIFY(ouverts().isEmpty());
+        QVERIFY(rienNAPris());
         m_script.repond(Dialogues::Non);
-        QVERIFY(EntreeX::clique(surLaBarre));
-        QTRY_VERIFY(ouvert(fichier));
-        QVERIFY(EntreeX::clique(item(quitter)));
-        QTRY_COMPARE(m_script.appels().size(), 1);
+        QVERIFY(EntreeX::clique(surLaBarre(titre)));
+        QTRY_VERIFY(fichier->isVisible());
+        QVERIFY(EntreeX::clique(item(fichier, quitter)));
+        // The web page window is given its time to end before the question.
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, 60000);
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
         QTRY_COMPARE(p->state(), QProcess::NotRunning);
         QTRY_COMPARE(m_fins, 1);
