@@ -969,8 +969,8 @@ void TestFenetrePrincipale::menusSousLaPageWebCas_data()
 
 // Under the web page window, the sheet's menus work as without it: a submenu opens and closes, Esc
 // closes the innermost menu, then leaves the menu bar, a click outside closes them all; nothing but
-// "Quitter" is chosen, whatever keys and clicks come, and after them "Quitter" by a click ends that
-// window and asks about the class.
+// "Quitter" is chosen, whatever keys and clicks come. After them no menu holds the keys (the web page
+// window's own Esc closes it), and "Quitter" by a click ends that window and asks about the class.
 void TestFenetrePrincipale::menusSousLaPageWebCas()
 {
     if (!ServeurX::dansLeCas())
@@ -1092,6 +1092,13 @@ void TestFenetrePrincipale::menusSousLaPageWebCas()
         QVERIFY(EntreeX::clique(ecranVide));
         QTRY_VERIFY(ouverts().isEmpty());
         QVERIFY(rienNAPris());
+        if (auHasard) {
+            // No menu holds the keys: Esc reaches the web page window again, which closes.
+            QVERIFY(EntreeX::clique(QPoint(1000, 200)));
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 60000);
+            QVERIFY(m_script.appels().isEmpty());
+        }
         m_script.repond(Dialogues::Non);
         QVERIFY(EntreeX::clique(surLaBarre(titre)));
         QTRY_VERIFY(fichier->isVisible());
