@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSocketNotifier>
@@ -43,6 +44,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -145,6 +147,10 @@ private slots:
     void caseDeFermetureSousX();
     void caseDeFermetureCas_data();
     void caseDeFermetureCas();
+    void menusSousLaPageWebSousX_data();
+    void menusSousLaPageWebSousX();
+    void menusSousLaPageWebCas_data();
+    void menusSousLaPageWebCas();
     void presentation_data();
     void presentation();
 
@@ -156,6 +162,7 @@ private:
     void fenetre();
     void noteTapeePuisFin(const QString &classe, int sortie, bool pageWeb, QByteArray &octets, QStringList &textes);
     void memeFinQueQuitter(int sortie, bool pageWeb);
+    void pageWebALaSouris(const std::function<void(QProcess *)> &pendant);
 };
 
 void TestFenetrePrincipale::initTestCase()
@@ -1076,62 +1083,17 @@ void TestFenetrePrincipale::quitterALaSourisCas()
 {
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
-    fenetre();
-    QVERIFY(CommandeNouvelleClasse());
-    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
-    programmeWeb();
-    // Our windows in a column on the left of the screen, the web page window to go on the right.
-    const auto place = [](QWidget *w, QPoint coin) {
-        w->windowHandle()->setFramePosition(coin);
-        QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->frameGeometry().topLeft(), coin, PageWebEssai::Attente);
-    };
-    place(m_fenetre, QPoint(0, 0));
-    QAction *aide = nullptr;
-    for (QAction *menu : m_fenetre->menuBar()->actions())
-        if (menu->menu() && !aide)
-            aide = parNom(menu->menu()->actions(), "mnuAide");
-    QVERIFY(aide);
-    aide->trigger();
-    QPointer<frmAides> aides = frmAides::instance();
-    QVERIFY(aides);
-    QVERIFY(QTest::qWaitForWindowExposed(aides, PageWebEssai::Attente));
-    place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
-
-    QMenuBar *barre = m_fenetre->menuBar();
-    QAction *titre = parNom(barre->actions(), "mnuFichier");
-    QVERIFY(titre && titre->menu());
-    QMenu *fichier = titre->menu();
-    QAction *fermer = parNom(fichier->actions(), "mnuFermer");
-    QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
-    QVERIFY(fermer && quitter);
-    const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
-
-    // The contact page, with the mouse.
-    LienEtiquette *contact = nullptr;
-    for (LienEtiquette *l : aides->findChildren<LienEtiquette *>())
-        if (l->text() == QStringLiteral("Contacter l'auteur"))
-            contact = l;
-    QVERIFY(contact);
-    QVERIFY(EntreeX::clique(centre(contact)));
-    QTRY_COMPARE_WITH_TIMEOUT(aides->pageVisible(), PagesAide::Contact, PageWebEssai::Attente);
-
-    // What follows runs while the web page window is waited for.
-    bool vu = false;
-    QTimer pendantLAttente;
-    pendantLAttente.setInterval(10);
-    connect(&pendantLAttente, &QTimer::timeout, [&] {
-        if (!ProgrammeModal::enCours())
-            return;
-        pendantLAttente.stop();
-        // Whatever fails here, the window's program does not outlive the check.
-        const auto arret = qScopeGuard([] {
-            if (QProcess *p = ProgrammeModal::enCours())
-                p->kill();
-        });
-        QProcess *p = ProgrammeModal::enCours();
-        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
-        QVERIFY(montree.wait(PageWebEssai::Delai));
-        QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
+    pageWebALaSouris([&](QProcess *p) {
+        QPointer<frmAides> aides = frmAides::instance();
+        QVERIFY(aides);
+        QMenuBar *barre = m_fenetre->menuBar();
+        QAction *titre = parNom(barre->actions(), "mnuFichier");
+        QVERIFY(titre && titre->menu());
+        QMenu *fichier = titre->menu();
+        QAction *fermer = parNom(fichier->actions(), "mnuFermer");
+        QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
+        QVERIFY(fermer && quitter);
+        const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
 
         // Anything but the menus stays dropped: a toolbar button, a mark box, which a click would
         // give the focus before any of its events.
@@ -1171,13 +1133,7 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
         QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
         QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, PageWebEssai::Attente);
-        vu = true;
     });
-    pendantLAttente.start();
-    // Its first address.
-    QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
-    QVERIFY(vu);
-    QVERIFY(!ProgrammeModal::enCours());
     QCOMPARE(m_script.appels().size(), 1);
 }
 
@@ -1207,6 +1163,235 @@ void TestFenetrePrincipale::caseDeFermetureCas()
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
     memeFinQueQuitter(CaseDeFermeture, pageWeb);
+}
+
+void TestFenetrePrincipale::menusSousLaPageWebSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// The menus under the web page window, through the window system: menusSousLaPageWebCas on an X
+// server of its own, with the real web page window.
+void TestFenetrePrincipale::menusSousLaPageWebSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1400, 1000), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("menusSousLaPageWebCas")), x.sortie());
+}
+
+// Over a modified class, the web page window opened from the help window with the mouse, moved beside
+// the main window, and `pendant` run while it is up.
+void TestFenetrePrincipale::pageWebALaSouris(const std::function<void(QProcess *)> &pendant)
+{
+    fenetre();
+    QVERIFY(CommandeNouvelleClasse());
+    Feuille()->saisit(C::NomEleve, 0, QStringLiteral("Dupont"));
+    programmeWeb();
+    // Our windows in a column on the left of the screen, the web page window to go on the right.
+    const auto place = [](QWidget *w, QPoint coin) {
+        w->windowHandle()->setFramePosition(coin);
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowHandle()->frameGeometry().topLeft(), coin, ServeurX::Attente);
+    };
+    place(m_fenetre, QPoint(0, 0));
+    QAction *aide = nullptr;
+    for (QAction *menu : m_fenetre->menuBar()->actions())
+        if (menu->menu() && !aide)
+            aide = parNom(menu->menu()->actions(), "mnuAide");
+    QVERIFY(aide);
+    aide->trigger();
+    QPointer<frmAides> aides = frmAides::instance();
+    QVERIFY(aides);
+    QVERIFY(QTest::qWaitForWindowExposed(aides, ServeurX::Attente));
+    place(aides, QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20));
+    LienEtiquette *contact = nullptr;
+    for (LienEtiquette *l : aides->findChildren<LienEtiquette *>())
+        if (l->text() == QStringLiteral("Contacter l'auteur"))
+            contact = l;
+    QVERIFY(contact);
+    QVERIFY(EntreeX::clique(centre(contact)));
+    QTRY_COMPARE_WITH_TIMEOUT(aides->pageVisible(), PagesAide::Contact, ServeurX::Attente);
+
+    bool vu = false;
+    QTimer pendantLAttente;
+    pendantLAttente.setInterval(10);
+    connect(&pendantLAttente, &QTimer::timeout, [&] {
+        if (!ProgrammeModal::enCours())
+            return;
+        pendantLAttente.stop();
+        // Whatever fails here, the window's program does not outlive the check.
+        const auto arret = qScopeGuard([] {
+            if (QProcess *p = ProgrammeModal::enCours())
+                p->kill();
+        });
+        QProcess *p = ProgrammeModal::enCours();
+        QSignalSpy montree(p, &QProcess::readyReadStandardOutput);
+        QVERIFY(montree.wait(PageWebEssai::Delai));
+        QVERIFY(EntreeX::deplaceFenetre(QStringLiteral("Morvadelkin - Brimsole"), QPoint(700, 0)));
+        pendant(p);
+        vu = !QTest::currentTestFailed();
+    });
+    pendantLAttente.start();
+    // Its first address.
+    QVERIFY(EntreeX::clique(centre(aides->lblBrimsole(0))));
+    QVERIFY(vu);
+    QVERIFY(!ProgrammeModal::enCours());
+}
+
+void TestFenetrePrincipale::menusSousLaPageWebCas_data()
+{
+    QTest::addColumn<bool>("auHasard");
+    QTest::newRow("sous-menu, Echap et clics") << false;
+    QTest::newRow("au hasard") << true;
+}
+
+// Under the web page window, the sheet's menus work as without it: a submenu opens and closes, Esc
+// closes the innermost menu, then leaves the menu bar, a click outside closes them all; nothing but
+// "Quitter" is chosen, whatever keys and clicks come. After them no menu holds the keys (the web page
+// window's own Esc closes it), and "Quitter" by a click ends that window and asks about the class.
+void TestFenetrePrincipale::menusSousLaPageWebCas()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(bool, auHasard);
+    pageWebALaSouris([&](QProcess *p) {
+        QMenuBar *barre = m_fenetre->menuBar();
+        QAction *titre = parNom(barre->actions(), "mnuFichier");
+        QVERIFY(titre && titre->menu());
+        QMenu *fichier = titre->menu();
+        QAction *imprimer = parNom(fichier->actions(), "mnuImprimer");
+        QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
+        QVERIFY(imprimer && imprimer->menu() && quitter);
+        QMenu *sousMenu = imprimer->menu();
+        const auto item = [](QMenu *m, QAction *a) { return m->mapToGlobal(m->actionGeometry(a).center()); };
+        const auto surLaBarre = [barre](QAction *a) { return barre->mapToGlobal(barre->actionGeometry(a).center()); };
+        auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+        const QPoint surLaFeuille = centre(feuille->controle(C::Notes, 3));
+        // Below the web page window, right of the help window.
+        const QPoint ecranVide(1300, 950);
+        const auto ouverts = [] {
+            QList<QMenu *> menus;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                    menus << m;
+            return menus;
+        };
+        // Nothing chosen: no question, the class and the web page window still there.
+        const auto rienNAPris = [&] {
+            return m_script.appels().isEmpty() && Feuille() && FeuilleModifiee && p->state() == QProcess::Running;
+        };
+
+        if (!auHasard) {
+            // Fichier, Imprimer's submenu, Esc, Esc; a third leaves the menu bar.
+            QVERIFY(EntreeX::clique(surLaBarre(titre)));
+            QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), ServeurX::Attente);
+            QVERIFY(EntreeX::clique(item(fichier, imprimer)));
+            QTRY_VERIFY_WITH_TIMEOUT(sousMenu->isVisible(), ServeurX::Attente);
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!sousMenu->isVisible(), ServeurX::Attente);
+            QVERIFY(fichier->isVisible());
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(ouverts().isEmpty(), ServeurX::Attente);
+            QCOMPARE(barre->activeAction(), titre);
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!barre->activeAction(), ServeurX::Attente);
+
+            // Again, then a click on the sheet, on the empty screen; and on the sheet with the menu
+            // bar left by Esc.
+            for (QPoint ailleurs : {surLaFeuille, ecranVide}) {
+                QVERIFY(EntreeX::clique(surLaBarre(titre)));
+                QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), ServeurX::Attente);
+                QVERIFY(EntreeX::clique(item(fichier, imprimer)));
+                QTRY_VERIFY_WITH_TIMEOUT(sousMenu->isVisible(), ServeurX::Attente);
+                QVERIFY(EntreeX::clique(ailleurs));
+                QTRY_VERIFY_WITH_TIMEOUT(ouverts().isEmpty(), ServeurX::Attente);
+                QVERIFY(!QApplication::activePopupWidget());
+            }
+            QVERIFY(EntreeX::clique(surLaBarre(titre)));
+            QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), ServeurX::Attente);
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(ouverts().isEmpty(), ServeurX::Attente);
+            QCOMPARE(barre->activeAction(), titre);
+            QVERIFY(EntreeX::clique(surLaFeuille));
+            QTRY_VERIFY_WITH_TIMEOUT(!barre->activeAction(), ServeurX::Attente);
+            QVERIFY(rienNAPris());
+        } else {
+            // Clicks and keys drawn from a fixed seed, on the menu bar, on every item shown but
+            // "Quitter", on the sheet, the toolbar, the help window and the empty screen.
+            QRandomGenerator hasard(35);
+            const QList<QPoint> ailleurs{surLaFeuille, ecranVide, centre(m_fenetre->pctBarreDeControle(3)),
+                                         centre(frmAides::instance())};
+            const QStringList touches{"Escape", "Up", "Down", "Left", "Right", "Return", "space", "e", "alt+f", "Tab"};
+            QStringList journal;
+            for (int pas = 0; pas < 80; ++pas) {
+                // Mostly the menus: an item of one open, else a title on the bar.
+                QList<QPoint> dansLesMenus;
+                for (QMenu *m : ouverts())
+                    for (QAction *a : m->actions())
+                        if (a != quitter && a->isVisible() && !a->isSeparator())
+                            dansLesMenus << item(m, a);
+                QList<QPoint> titres;
+                for (QAction *a : barre->actions())
+                    if (a->isVisible())
+                        titres << surLaBarre(a);
+                const int genre = int(hasard.bounded(10));
+                if (genre < 7) {
+                    const QList<QPoint> &points = genre < 4 && !dansLesMenus.isEmpty() ? dansLesMenus
+                                                  : genre < 6                          ? titres
+                                                                                       : ailleurs;
+                    const QPoint ou = points[int(hasard.bounded(points.size()))];
+                    switch (hasard.bounded(4)) {
+                    case 0:
+                        journal << QStringLiteral("vers %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::deplace(ou));
+                        break;
+                    case 1:
+                        journal << QStringLiteral("clic droit %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::clique(ou, 3));
+                        break;
+                    default:
+                        journal << QStringLiteral("clic %1,%2").arg(ou.x()).arg(ou.y());
+                        QVERIFY(EntreeX::clique(ou));
+                        break;
+                    }
+                } else {
+                    QString nom = touches[int(hasard.bounded(touches.size()))];
+                    // Quitter goes through by the keys as well: not yet.
+                    if ((nom == QLatin1String("Return") || nom == QLatin1String("space")) && fichier->activeAction() == quitter)
+                        nom = QStringLiteral("Up");
+                    journal << nom;
+                    QVERIFY(EntreeX::touche(nom));
+                }
+                QVERIFY2(rienNAPris(), qPrintable(journal.join(QStringLiteral(", "))));
+            }
+        }
+
+        // Whatever came before, a click outside closes every menu, and "Quitter" asks.
+        QVERIFY(EntreeX::clique(ecranVide));
+        QTRY_VERIFY_WITH_TIMEOUT(ouverts().isEmpty(), ServeurX::Attente);
+        QVERIFY(rienNAPris());
+        if (auHasard) {
+            // No menu holds the keys: Esc reaches the web page window again, which closes.
+            QVERIFY(EntreeX::clique(QPoint(1000, 200)));
+            QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
+            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 60000);
+            QVERIFY(m_script.appels().isEmpty());
+        }
+        m_script.repond(Dialogues::Non);
+        QVERIFY(EntreeX::clique(surLaBarre(titre)));
+        QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), ServeurX::Attente);
+        QVERIFY(EntreeX::clique(item(fichier, quitter)));
+        // The web page window is given its time to end before the question.
+        QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 1, 60000);
+        QCOMPARE(m_script.appels()[0].texte, QuestionEnregistrer);
+        QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, ServeurX::Attente);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, ServeurX::Attente);
+    });
+    QCOMPARE(m_script.appels().size(), 1);
 }
 
 void TestFenetrePrincipale::presentation_data()

@@ -33,7 +33,8 @@ bool accessible(const QAction *a)
 }
 
 // The way to an item left at hand: the pointer opens and moves through our menus, the arrows and
-// Esc move in an open menu, and a choice goes through only for such an item or a sub-menu.
+// Esc move in an open menu and on the menu bar, and a choice goes through only for such an item or a
+// sub-menu.
 bool versUnItemAccessible(QObject *cible, QEvent *e)
 {
     const auto *barre = qobject_cast<QMenuBar *>(cible);
@@ -51,8 +52,7 @@ bool versUnItemAccessible(QObject *cible, QEvent *e)
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (!menu)
-            return false;
+        // In an open menu, or on the bar that Esc left its menu for.
         switch (static_cast<QKeyEvent *>(e)->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -63,7 +63,7 @@ bool versUnItemAccessible(QObject *cible, QEvent *e)
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            return accessible(menu->activeAction());
+            return accessible(barre ? barre->activeAction() : menu->activeAction());
         default:
             return false;
         }
@@ -82,8 +82,9 @@ bool versLesMenus(QObject *cible, QEvent *e, const QWidget *fenetre)
     // The pointer and the keys all go to the open menu, a click elsewhere closing it.
     if (QApplication::activePopupWidget())
         return true;
+    // Esc in a menu leaves the keys to the menu bar, as without the other window.
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
-        return false;
+        return qobject_cast<QMenuBar *>(fenetre->focusWidget());
     // Hover, press and release on the menu bar, as given: the widget under the pointer may take the
     // focus before any filter sees its event, so no other is handed anything.
     const QPoint ou = static_cast<QMouseEvent *>(e)->position().toPoint();
@@ -135,7 +136,11 @@ protected:
         case QEvent::KeyRelease:
             if (!bloquee(cible))
                 return false;
-            return !versLesMenus(cible, e, ancienneFenetre(cible)) && !versUnItemAccessible(cible, e);
+            if (versLesMenus(cible, e, ancienneFenetre(cible)) || versUnItemAccessible(cible, e))
+                return false;
+            if (e->type() == QEvent::MouseButtonPress)
+                quitteLaBarre(ancienneFenetre(cible));
+            return true;
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::Shortcut:
@@ -157,7 +162,9 @@ protected:
             return true;
         case QEvent::Close: {
             const QWidget *fenetre = e->spontaneous() ? ancienneFenetre(cible) : nullptr;
-            if (!fenetre)
+            // A menu closes through its window, as a close box would: refused, a submenu stayed on
+            // screen holding the pointer and the keys.
+            if (!fenetre || fenetre->windowType() == Qt::Popup)
                 return false;
             // A main window's close box, a logout, a signal: the program's own close must go on,
             // with its questions about unsaved work, so the other window goes first.
@@ -174,6 +181,17 @@ protected:
     }
 
 private:
+    // The menu bar that Esc left with the keys lets them go at a click elsewhere, as it would when
+    // the clicked widget took the focus.
+    static void quitteLaBarre(QWidget *fenetre)
+    {
+        auto *barre = fenetre ? qobject_cast<QMenuBar *>(fenetre->focusWidget()) : nullptr;
+        if (!barre)
+            return;
+        QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(barre, &echap);
+    }
+
     bool ancienne(const QWidget *fenetre) const
     {
         for (const QPointer<QWidget> &w : m_fenetres)

@@ -32,8 +32,8 @@ Issue execute(const QString &programme, const QStringList &arguments, int delaiF
 QProcess *enCours();
 
 // A menu item of ours that stays at hand while the other program's window is up ("Quitter"): the
-// menu bar and the menus open with the mouse, the arrows and Esc move in an open menu, and this item,
-// alone of them, can be chosen.
+// menu bar, the menus and their submenus open and close with the mouse as usual, the arrows and Esc
+// move in them and on the menu bar, and this item, alone of them, can be chosen.
 void laisseAccessible(QAction *action);
 
 // Ends the program being waited for, if any: asked to end, killed when it has not within DelaiArret.
