@@ -45,6 +45,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -155,7 +156,8 @@ private slots:
     void presentation();
 
 private:
-    QTemporaryDir m_dossier;
+    // Made by initTestCase: listing the rows (-datatags) ends the program without destroying this object.
+    std::unique_ptr<QTemporaryDir> m_dossier;
     DialoguesScriptes m_script;
     Fenetre *m_fenetre = nullptr;
     int m_fins = 0;
@@ -167,13 +169,14 @@ private:
 
 void TestFenetrePrincipale::initTestCase()
 {
+    m_dossier = std::make_unique<QTemporaryDir>();
     // A hang-up that the launcher ignores (nohup) stays ignored: the handling is what is tested here.
     std::signal(SIGHUP, SIG_DFL);
 }
 
 void TestFenetrePrincipale::init()
 {
-    FixeDossierProgramme(m_dossier.path());
+    FixeDossierProgramme(m_dossier->path());
     m_script.efface();
     Plateforme::installeDialogues(&m_script);
     m_fins = 0;
@@ -905,7 +908,7 @@ void TestFenetrePrincipale::memeFinQueQuitter(int sortie, bool pageWeb)
 {
     DonneesFichierClasse d = classeComplete();
     d.verrous.fill(0); // nothing locked: the mark can be typed
-    const QString classe = m_dossier.filePath(QStringLiteral("modele.not"));
+    const QString classe = m_dossier->filePath(QStringLiteral("modele.not"));
     QVERIFY(FichierClasse::enregistre(classe, d));
 
     QByteArray parQuitter, parFin;
