@@ -1,13 +1,16 @@
 #!/bin/sh
 # tranche.sh PROGRAMME K N: runs the K-th of N slices of a Qt Test program. The program lists its
 # functions and rows (-datatags); they are dealt out in turn, so that the rows of one function go to
-# different slices, and one added later runs in a slice without a word here.
+# different slices, and one added later runs in a slice without a word here. The parents of the X
+# cases (functions named ...SousX), which start an X server and a child and weigh the most, are dealt
+# in a turn of their own, so that they spread over the slices rather than meet in one.
 programme=$1
 k=$2
 n=$3
 liste=$("$programme" -datatags) || { echo "tranche.sh: $programme -datatags failed" >&2; exit 1; }
 set --
 i=0
+x=0
 while IFS= read -r ligne; do
     # "Classe fonction" or "Classe fonction ligne de données"
     reste=${ligne#* }
@@ -15,8 +18,16 @@ while IFS= read -r ligne; do
     fonction=${reste%% *}
     case $fonction in initTestCase | cleanupTestCase) continue ;; esac
     if [ "$fonction" = "$reste" ]; then nom=$fonction; else nom=$fonction:${reste#* }; fi
-    [ $((i % n)) -eq $((k - 1)) ] && set -- "$@" "$nom"
-    i=$((i + 1))
+    case $fonction in
+    *SousX)
+        [ $((x % n)) -eq $((k - 1)) ] && set -- "$@" "$nom"
+        x=$((x + 1))
+        ;;
+    *)
+        [ $((i % n)) -eq $((k - 1)) ] && set -- "$@" "$nom"
+        i=$((i + 1))
+        ;;
+    esac
 done <<FIN
 $liste
 FIN

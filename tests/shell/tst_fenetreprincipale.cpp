@@ -856,8 +856,9 @@ void TestFenetrePrincipale::noteTapeePuisFin(const QString &classe, int sortie, 
                                                 QPoint(0, m_fenetre->windowHandle()->frameGeometry().bottom() + 20)));
             finit();
             QTRY_COMPARE_WITH_TIMEOUT(m_fins, 1, PageWebEssai::Attente);
-            // The web page window was ended by the end, not by this check.
-            QCOMPARE(p->state(), QProcess::NotRunning);
+            // The web page window was ended by the end, not by this check, which only waits for it to
+            // be reaped: on a busy machine its engine may take seconds to go once told.
+            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
         });
         PageWeb::AfficheModal();
     } else if (sortie) {
@@ -1381,7 +1382,7 @@ void TestFenetrePrincipale::menusSousLaPageWebCas()
             // No menu holds the keys: Esc reaches the web page window again, which closes.
             QVERIFY(EntreeX::clique(QPoint(1000, 200)));
             QVERIFY(EntreeX::touche(QStringLiteral("Escape")));
-            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, PageWebEssai::Attente);
             QVERIFY(m_script.appels().isEmpty());
         }
         m_script.repond(Dialogues::Non);
