@@ -57,6 +57,7 @@ constexpr int PasColonne = 585;
 constexpr int MaxVerticale = 9690;
 constexpr int MaxHorizontale = 9120;
 constexpr int HauteurAides = 510;
+constexpr int HautDuFond = 960; // the sheet's background at the bar's 0
 constexpr int BasDesBandes = 415 + 1845; // Frame1.Top + Frame1.Height
 constexpr int SeuilNotes = 4800;         // from there the right block shows the appreciations
 
@@ -278,7 +279,7 @@ QLabel *frmNotes::creeLibelle(Controle c, int i, QWidget *parent, int gauche, in
 // The regions, back to front: a frame created later is drawn over the ones before it.
 void frmNotes::creeCadres()
 {
-    m_fond = creeCadre("frmeDeFond", this, 0, 960, 15000, 25000, FondDeFond);
+    m_fond = creeCadre("frmeDeFond", this, 0, HautDuFond, 15000, 25000, FondDeFond);
     m_notesAppreciations = creeCadre("frmeNotesAppreciations", m_fond, 5395, 720, 16400, 14230, 0x008080FF);
     m_nomPrenom = creeCadre("frmeNomPrenom", m_fond, 0, 600, 4800, 14350, 0x008080FF);
     m_entete = creeCadre("frmeEntete", this, 0, 0, 900, 1680, FondBandes);
@@ -949,7 +950,7 @@ void frmNotes::boiteSaisie(Controle c, int i, const QString &texte)
 
 void frmNotes::barreVerticaleChange(int v)
 {
-    m_fond->move(0, pixels(960 - v));
+    m_fond->move(0, pixels(HautDuFond - v));
 }
 
 void frmNotes::barreHorizontaleChange(int h)
@@ -986,7 +987,7 @@ void frmNotes::resizeEvent(QResizeEvent *e)
     // strip.
     QWidget *derniere = controle(C::Appreciations, FeuilleNotes::taille(C::Appreciations) - 1);
     const int bas = derniere->mapTo(m_fond, QPoint(0, derniere->height())).y();
-    m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(960) + bas - m_aides->y()) * Affichage::TwipsParPixel));
+    m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(HautDuFond) + bas - m_aides->y()) * Affichage::TwipsParPixel));
     m_barreHorizontale->resize(pixels(w - 360), m_barreHorizontale->height());
     m_entete->resize(pixels(w + 900), m_entete->height());
     QWidget *aides = controle(C::Aides, 0);
@@ -996,7 +997,7 @@ void frmNotes::resizeEvent(QResizeEvent *e)
 void frmNotes::GardeLigneVisible(QWidget *ctl, bool versLeHaut)
 {
     // The box's top in the window, always with the right block's offset, name boxes included.
-    const int y = ctl->y() * Affichage::TwipsParPixel + 720 + (960 - m_barreVerticale->value());
+    const int y = ctl->y() * Affichage::TwipsParPixel + 720 + (HautDuFond - m_barreVerticale->value());
     const int v = m_barreVerticale->value();
     // The bar keeps the value within its range at both ends.
     if (!versLeHaut && y > hauteurExterieure() - HauteurAides - 510)
