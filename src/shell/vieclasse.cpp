@@ -405,9 +405,7 @@ void ValideDerniereLettre()
     if (g_feuille)
         g_feuille->notes().QuitteNote(g_feuille->notes().IndexNoteLettre);
 }
-} // namespace
 
-namespace {
 int g_finsEnCours = 0;
 } // namespace
 
