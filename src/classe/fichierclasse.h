@@ -28,7 +28,7 @@ bool estMarqueur(const ValeurStockee &valeur);
 // in `erreur` when given one.
 QByteArray encode(const DonneesFichierClasse &donnees);
 bool decode(const QByteArray &octets, DonneesFichierClasse &donnees, QString *erreur = nullptr);
-// Part 1 alone (the read-back before a save); `exigeMarqueur` refuses tables without the marker.
+// The table alone (the read-back before a save); `exigeMarqueur` refuses tables without the marker.
 bool decodeTampon(const QByteArray &octets, TamponClasse &tampon, bool exigeMarqueur = true, QString *erreur = nullptr);
 
 bool lire(QIODevice &entree, DonneesFichierClasse &donnees, QString *erreur = nullptr);

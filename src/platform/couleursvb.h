@@ -1,7 +1,7 @@
 #pragma once
 #include <QtGlobal>
 
-// Colours as stored and specified: &H00BBGGRR, or a system colour &H800000nn.
+// Colours as the class files store them: &H00BBGGRR, or a system colour &H800000nn.
 namespace CouleursVB {
 inline constexpr quint32 FondFenetre = 0x80000005;   // window background
 inline constexpr quint32 FaceBouton = 0x8000000F;    // button face
