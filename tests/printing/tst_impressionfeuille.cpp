@@ -95,6 +95,8 @@ private slots:
     void rienApresLaDerniereColonne();
     void toutesLesImpressions_data();
     void toutesLesImpressions();
+    void jusquAuBord_data();
+    void jusquAuBord();
     void tailleDuPapier_data();
     void tailleDuPapier();
     void blancsDuNomDeClasse_data();
@@ -918,6 +920,57 @@ void TstImpressionFeuille::toutesLesImpressions()
     if (feuille.sorte != FeuilleImprimee::Aucune)
         defauts += textesDesDevoirsManquants(page, feuille.feuille, feuille.sorte == FeuilleImprimee::Paysage);
     QVERIFY2(defauts.isEmpty(), qPrintable(QStringLiteral("%1 defauts, dont\n").arg(defauts.size()) + defauts.mid(0, 8).join(QLatin1Char('\n'))));
+}
+
+void TstImpressionFeuille::jusquAuBord_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<Cadre>("cadre");
+    QTest::addColumn<QPointF>("ancre");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("taille"); // the size it is set at when it holds
+    const Cadre paysage = cadreTwips(HauteurA4Mm, 720), portrait = cadreTwips(LargeurA4Mm, 720);
+    const QPointF legende(2250, 0);
+    // Wider than a portrait page leaves it, narrower than a landscape one.
+    const QString moyenne = QStringLiteral("Répartition des notes du devoir : contrôle commun de géométrie dans l'espace");
+    const QString longue = QStringLiteral("Répartition des notes du devoir ") + QString(60, u'W');
+    const Bilans::DessinSecteurs secteurs = Bilans::AfficheSecteurs({3, 5, 8, 6, 4, 2});
+    const Bilans::DessinHistogramme histogramme = Bilans::AfficheHistogramme({"3", "5", "8", "6", "4", "2"});
+    QTest::newRow("secteurs, legende moyenne") << Bilans::ImprimeSecteurs(secteurs, moyenne).pages[0] << paysage << legende << moyenne << 12.0;
+    QTest::newRow("secteurs, legende longue") << Bilans::ImprimeSecteurs(secteurs, longue).pages[0] << paysage << legende << longue << 12.0;
+    QTest::newRow("histogramme, legende moyenne")
+        << Bilans::ImprimeHistogramme(histogramme, moyenne).pages[0] << paysage << legende << moyenne << 12.0;
+    QTest::newRow("histogramme, legende longue")
+        << Bilans::ImprimeHistogramme(histogramme, longue).pages[0] << paysage << legende << longue << 12.0;
+    QTest::newRow("classement, titre long")
+        << Bilans::ImprimeClassement(longue, QStringLiteral("  1         18,50              DUPONT Jean")).pages[0] << portrait
+        << QPointF(2640, 0) << longue << 8.0;
+    const QString nom = QString(30, u'W');
+    QTest::newRow("fiche de l'eleve, nom long")
+        << GraphiquesEleve::feuilleImprimee(eleveLarge(nom, QStringLiteral("12")), 0).pages[0] << cadreTwips(LargeurA4Mm, 500)
+        << QPointF(7000, 400) << nom + u' ' + nom << 10.0;
+}
+
+// A text with room up to the paper's edge takes it all: whole at its size where it holds,
+// otherwise ending at the edge, made smaller or cut, never past it.
+void TstImpressionFeuille::jusquAuBord()
+{
+    QFETCH(Page, page);
+    QFETCH(Cadre, cadre);
+    QFETCH(QPointF, ancre);
+    QFETCH(QString, texte);
+    QFETCH(double, taille);
+    const Texte *t = texteA(page, ancre.x(), ancre.y());
+    QVERIFY(t);
+    const Boite b = boite(page, *t);
+    const QString qui = QStringLiteral("\"%1\" taille %2, de %3 a %4, le bord a %5")
+                            .arg(t->texte).arg(t->police.taille).arg(b.x1).arg(b.x2).arg(cadre.droite);
+    QVERIFY2(!t->texte.isEmpty() && texte.startsWith(t->texte), qPrintable(qui));
+    QVERIFY2(b.x2 <= cadre.droite, qPrintable(qui));
+    // Made a tenth of a point too small for the caption's width, or cut one letter short at 4.5
+    // points: within 200 twips of the edge.
+    if (t->texte != texte || t->police.taille != taille)
+        QVERIFY2(b.x2 > cadre.droite - 200, qPrintable(qui));
 }
 
 void TstImpressionFeuille::tailleDuPapier_data()
