@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 // The printable area across a page, in the page's own units, as the test knows the paper: never
 // from the code under test, which measures its texts against its own idea of the edge.
@@ -79,8 +80,9 @@ inline QStringList defautsDeLaPage(const Impression::Page &page, const Cadre &ca
 // What a grade sheet, portrait or landscape, leaves out of its assignments with statistics, one
 // line a text. Each text of those columns (coefficient, title, date, every mark, the three
 // statistics and the count of pupils with the average) prints, top to bottom: whole, or its
-// first characters at the least legible size where it does not hold; a title may also keep only
-// its first characters at any size.
+// first characters at the least legible size where it does not hold, as many as hold before
+// the next text or rule on its line; a title may also keep only its first characters at any
+// size.
 inline QStringList textesDesDevoirsManquants(const Impression::Page &page, const InstantaneFeuille &f, bool paysage)
 {
     using namespace Impression;
@@ -108,6 +110,23 @@ inline QStringList textesDesDevoirsManquants(const Impression::Page &page, const
         if (l.x1 == l.x2 && l.x1 > 10000 && l.x1 < xFin && qMax(l.y1, l.y2) == bas)
             xFin = l.x1;
     auto debut = [&](int k) { return k == 1 ? xPremiere : x0 + (k - 2) * pas; };
+    const QList<Texte> tous = textes(page);
+    // Whether one more character would have run into what stops the text on its right: the
+    // next text on its line or a rule across it, kept off by the gaps the layouts leave (a text
+    // just above the line may stop it up to one gap earlier).
+    auto pleine = [&](const Texte &t, const QString &entier) {
+        Texte suite = t;
+        suite.texte = entier.left(t.texte.size() + 1);
+        const Boite b = boite(page, suite);
+        double fin = std::numeric_limits<double>::infinity();
+        for (const Texte &u : tous)
+            if (u.y == t.y && u.x > t.x)
+                fin = qMin(fin, u.x - JeuTexte);
+        for (const Ligne &l : lignes(page))
+            if (l.x1 == l.x2 && l.x1 > t.x && qMin(l.y1, l.y2) < b.y2 && b.y1 < qMax(l.y1, l.y2))
+                fin = qMin(fin, l.x1 - JeuRegle);
+        return b.x2 > fin - JeuTexte;
+    };
 
     struct Attendu {
         QString texte;
@@ -133,7 +152,7 @@ inline QStringList textesDesDevoirsManquants(const Impression::Page &page, const
         attendu(f.nombreDeMoyenne[size_t(3 + k)]);
 
         QList<Texte> imprimes;
-        for (const Texte &t : textes(page))
+        for (const Texte &t : tous)
             if (t.x >= debut(k) && t.x < qMin(debut(k + 1), xFin) && t.y >= haut && t.y < bas)
                 imprimes.append(t);
         std::stable_sort(imprimes.begin(), imprimes.end(), [](const Texte &a, const Texte &b) {
@@ -142,16 +161,28 @@ inline QStringList textesDesDevoirsManquants(const Impression::Page &page, const
         bool manque = false;
         for (qsizetype i = 0; i < attendus.size() && !manque; ++i) {
             const Attendu &a = attendus[i];
-            const Texte *t = i < imprimes.size() ? &imprimes[i] : nullptr;
-            const bool entier = t && t->texte == a.texte;
-            const bool coupe = t && !t->texte.isEmpty() && a.texte.startsWith(t->texte)
-                               && (a.titre || t->police.taille == TailleLisible);
-            if (t && (entier || coupe) && t->police.taille >= TailleLisible)
+            if (i >= imprimes.size()) {
+                manques << QStringLiteral("devoir %1 : \"%2\" manque, rien a sa place").arg(k).arg(a.texte);
+                manque = true;
+                break;
+            }
+            const Texte &t = imprimes[i];
+            const QString qui = QStringLiteral("devoir %1 : \"%2\" imprime \"%3\" (%4, %5) taille %6")
+                                    .arg(k).arg(a.texte, t.texte).arg(t.x).arg(t.y).arg(t.police.taille);
+            const bool prefixe = !t.texte.isEmpty() && a.texte.startsWith(t.texte);
+            if (!prefixe)
+                manques << qui + QStringLiteral(" : il manque");
+            else if (t.police.taille < TailleLisible)
+                manques << qui + QStringLiteral(" : sous 4,5 points");
+            else if (t.texte == a.texte || a.titre)
                 continue;
-            manques << QStringLiteral("devoir %1 : \"%2\" manque, a sa place %3").arg(k).arg(a.texte)
-                           .arg(t ? QStringLiteral("\"%1\" (%2, %3) taille %4").arg(t->texte).arg(t->x).arg(t->y).arg(t->police.taille)
-                                  : QStringLiteral("rien"));
-            manque = true; // the rest of the column would only shift
+            else if (t.police.taille != TailleLisible)
+                manques << qui + QStringLiteral(" : coupe au-dessus de 4,5 points");
+            else if (!pleine(t, a.texte))
+                manques << qui + QStringLiteral(" : coupe avant ce qui tient");
+            else
+                continue;
+            manque = !prefixe; // the rest of the column would only shift
         }
         if (!manque && imprimes.size() > attendus.size())
             manques << QStringLiteral("devoir %1 : \"%2\" (%3, %4) en trop").arg(k).arg(imprimes[attendus.size()].texte)
