@@ -12,7 +12,7 @@
 // and dots are in printer pixels (DrawWidth), taken at the page's `resolutionPixels`.
 namespace Impression {
 
-// &H00BBGGRR, as stored and specified; 0 is black.
+// &H00BBGGRR, as the colours are stored; 0 is black.
 using Couleur = quint32;
 
 struct Police {
@@ -130,8 +130,8 @@ struct Document {
 // The least size, in points, a print sets a text at: smaller, it reads as a speck.
 inline constexpr double TailleLisible = 4.5;
 
-// Draws into one page with the printer's current state, so that a layout reads like the
-// Parts: set the font or the pen width, then print at positions. An empty text prints nothing.
+// Draws into one page with the printer's current state, so that a layout reads as a printer is
+// driven: set the font or the pen width, then print at positions. An empty text prints nothing.
 class Traceur
 {
 public:

@@ -17,6 +17,27 @@
 using namespace Impression;
 using ImpressionNotes::Disposition;
 Q_DECLARE_METATYPE(Impression::Page)
+
+namespace {
+// A grade sheet and the snapshot it was printed from; the other prints have none.
+struct FeuilleImprimee {
+    enum Sorte { Aucune, Notes, Paysage };
+    Sorte sorte = Aucune;
+    InstantaneFeuille feuille;
+    Impression::Page page() const
+    {
+        return sorte == Paysage ? ImpressionPaysage::page(feuille) : ImpressionNotes::page(feuille);
+    }
+};
+FeuilleImprimee feuilleDeNotes(const InstantaneFeuille &f, bool paysage)
+{
+    return {paysage ? FeuilleImprimee::Paysage : FeuilleImprimee::Notes, f};
+}
+// Both grade sheets spread 11000 units across the printable area, portrait or landscape.
+const Cadre CadreFeuilles = cadreEchelle(11000);
+} // namespace
+Q_DECLARE_METATYPE(FeuilleImprimee)
+Q_DECLARE_METATYPE(Cadre)
 using C = FeuilleNotes::Controle;
 
 namespace {
@@ -74,6 +95,8 @@ private slots:
     void rienApresLaDerniereColonne();
     void toutesLesImpressions_data();
     void toutesLesImpressions();
+    void jusquAuBord_data();
+    void jusquAuBord();
     void tailleDuPapier_data();
     void tailleDuPapier();
     void blancsDuNomDeClasse_data();
@@ -640,16 +663,20 @@ const CasApresLaDerniere CasApres[] = {
     {"paysage bonus, colonne 9 a 10960", 20, 7, true, true, 9, "2"}, {"paysage, colonne 9 a 10960", 44, 8, false, true, 9, "2"},
 };
 
+FeuilleImprimee feuilleApres(const CasApresLaDerniere &c, const ZoneImprimable &zone = {})
+{
+    return feuilleDeNotes(apresLaDerniere(c.n, c.d, c.bonus, zone, c.k, QString::fromLatin1(c.coefficient)), c.paysage);
+}
+
 Page pageApres(const CasApresLaDerniere &c, const ZoneImprimable &zone = {})
 {
-    const InstantaneFeuille f = apresLaDerniere(c.n, c.d, c.bonus, zone, c.k, QString::fromLatin1(c.coefficient));
-    return c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f);
+    return feuilleApres(c, zone).page();
 }
 } // namespace
 
 void TstImpressionFeuille::rienNeDepasse_data()
 {
-    QTest::addColumn<Page>("page");
+    QTest::addColumn<FeuilleImprimee>("feuille");
     const ZoneImprimable a4, file{202.8, 287};
     struct Cas { const char *nom; int n, d; bool bonus, paysage; };
     for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{file, "202,8 mm"}}) {
@@ -660,11 +687,10 @@ void TstImpressionFeuille::rienNeDepasse_data()
                              Cas{"D 4", 50, 4, false, false}, Cas{"paysage 6 bonus", 20, 6, true, true},
                              Cas{"paysage 7 bonus", 20, 7, true, true}, Cas{"paysage 7", 44, 7, false, true},
                              Cas{"paysage 10 bonus", 44, 10, true, true}}) {
-            const InstantaneFeuille f = classeChargee(c.n, c.d, c.bonus, zone);
-            QTest::addRow("%s, %s", c.nom, papier) << (c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f));
+            QTest::addRow("%s, %s", c.nom, papier) << feuilleDeNotes(classeChargee(c.n, c.d, c.bonus, zone), c.paysage);
         }
         for (const CasApresLaDerniere &c : CasApres)
-            QTest::addRow("%s, %s", c.nom, papier) << pageApres(c, zone);
+            QTest::addRow("%s, %s", c.nom, papier) << feuilleApres(c, zone);
         // Names as wide as their letters go: they print, however small the room, but never across.
         for (const Cas &c : {Cas{"A noms larges", 12, 4, false, false}, Cas{"C noms larges", 30, 8, true, false},
                              Cas{"D noms larges", 50, 4, true, false}, Cas{"E noms larges", 48, 8, false, false},
@@ -674,17 +700,20 @@ void TstImpressionFeuille::rienNeDepasse_data()
                 f.noms[size_t(p)] = QString(40, u'W');
                 f.prenoms[size_t(p)] = QString(40, u'@');
             }
-            QTest::addRow("%s, %s", c.nom, papier) << (c.paysage ? ImpressionPaysage::page(f) : ImpressionNotes::page(f));
+            QTest::addRow("%s, %s", c.nom, papier) << feuilleDeNotes(f, c.paysage);
         }
     }
 }
 
 // Every text of the page stays legible, on the paper, short of the vertical rules its line
-// crosses (the frame's included) and of every other text.
+// crosses (the frame's included) and of every other text; none of an assignment with statistics
+// is left out.
 void TstImpressionFeuille::rienNeDepasse()
 {
-    QFETCH(Page, page);
-    const QStringList defauts = defautsDeLaPage(page);
+    QFETCH(FeuilleImprimee, feuille);
+    const Page page = feuille.page();
+    const QStringList defauts = defautsDeLaPage(page, CadreFeuilles)
+                                + textesDesDevoirsManquants(page, feuille.feuille, feuille.sorte == FeuilleImprimee::Paysage);
     QVERIFY2(defauts.isEmpty(), qPrintable(defauts.join(QLatin1Char('\n'))));
 }
 
@@ -804,23 +833,29 @@ GraphiquesEleve::Donnees eleveLarge(const QString &nom, const QString &note)
 void TstImpressionFeuille::toutesLesImpressions_data()
 {
     QTest::addColumn<Page>("page");
+    QTest::addColumn<Cadre>("cadre");
+    QTest::addColumn<FeuilleImprimee>("feuille");
     const ZoneImprimable a4, large{202.8, 287};
+    auto notes = [](const char *nom, const char *papier, const InstantaneFeuille &f, bool paysage) {
+        const FeuilleImprimee feuille = feuilleDeNotes(f, paysage);
+        QTest::addRow("%s, %s", nom, papier) << feuille.page() << CadreFeuilles << feuille;
+    };
     for (const auto &[zone, papier] : {std::pair{a4, "A4 - 10 mm"}, std::pair{large, "202,8 mm"}}) {
         // The teacher's sheets: a date still too wide at the least legible size.
         InstantaneFeuille f = feuilleEssai(50, 10, true);
         f.zone = zone;
         for (int k = 0; k < 10; ++k)
             f.dates[size_t(k)] = QStringLiteral("RATTRAPAGE");
-        QTest::addRow("E 50 bonus, dates RATTRAPAGE, %s", papier) << ImpressionNotes::page(f);
+        notes("E 50 bonus, dates RATTRAPAGE", papier, f, false);
         f = feuilleEssai(48, 8, true);
         f.zone = zone;
         f.dates[7] = QStringLiteral("WWWWWWWWWW");
-        QTest::addRow("paysage 48 bonus, date 8 WWWWWWWWWW, %s", papier) << ImpressionPaysage::page(f);
+        notes("paysage 48 bonus, date 8 WWWWWWWWWW", papier, f, true);
         f = feuilleEssai(12, 6);
         f.zone = zone;
         for (int k = 0; k < 6; ++k)
             f.dates[size_t(k)] = QStringLiteral("WWWWWWWW");
-        QTest::addRow("A, dates WWWWWWWW, %s", papier) << ImpressionNotes::page(f);
+        notes("A, dates WWWWWWWW", papier, f, false);
 
         struct Cas { const char *nom; int n, d; bool bonus; };
         for (const Cas &c : {Cas{"A", 12, 6, false}, Cas{"A bonus", 40, 6, true}, Cas{"B bonus", 44, 6, true},
@@ -828,49 +863,114 @@ void TstImpressionFeuille::toutesLesImpressions_data()
                              Cas{"D", 47, 3, false}, Cas{"E bonus", 50, 10, true}, Cas{"E", 48, 7, false}}) {
             InstantaneFeuille l = classeLarge(c.n, c.d, c.bonus);
             l.zone = zone;
-            QTest::addRow("notes %s, tout en W, %s", c.nom, papier) << ImpressionNotes::page(l);
+            notes(qPrintable(QStringLiteral("notes %1, tout en W").arg(QLatin1String(c.nom))), papier, l, false);
         }
         for (const Cas &c : {Cas{"paysage", 20, 7, false}, Cas{"paysage bonus", 44, 10, true}, Cas{"paysage 50 bonus", 50, 8, true}}) {
             InstantaneFeuille l = classeLarge(c.n, c.d, c.bonus);
             l.zone = zone;
-            QTest::addRow("%s, tout en W, %s", c.nom, papier) << ImpressionPaysage::page(l);
+            notes(qPrintable(QStringLiteral("%1, tout en W").arg(QLatin1String(c.nom))), papier, l, true);
         }
         for (int n : {20, 50}) {
             InstantaneFeuille l = classeLarge(n, 5, false);
             l.zone = zone;
-            QTest::addRow("appreciations %d, tout en W, %s", n, papier) << ImpressionAppreciations::page(l);
-            QTest::addRow("liste %d, tout en W, %s", n, papier) << ImpressionListe::page(l, 0);
+            QTest::addRow("appreciations %d, tout en W, %s", n, papier)
+                << ImpressionAppreciations::page(l) << cadreEchelle(10900) << FeuilleImprimee{};
+            QTest::addRow("liste %d, tout en W, %s", n, papier) << ImpressionListe::page(l, 0) << cadreEchelle(11000) << FeuilleImprimee{};
         }
     }
 
     // The statistics table: assignment titles in the narrow columns, a class appreciation of
     // capitals.
     for (const char *titre : {"Contrôle de géométrie n° %1", "Devoir %1", "WWWWWWWWWWWWWWWWWWWW %1"})
-        QTest::addRow("bilan, \"%s\"", titre) << Bilans::ImprimeBilan(bilanLarge(QString::fromUtf8(titre))).pages[0];
+        QTest::addRow("bilan, \"%s\"", titre)
+            << Bilans::ImprimeBilan(bilanLarge(QString::fromUtf8(titre))).pages[0] << cadreEchelle(11000) << FeuilleImprimee{};
 
-    // The charts on paper, under a caption as long as a title makes it.
+    // The charts on paper, under a caption as long as a title makes it: landscape, half an inch
+    // in; the ranking portrait.
     const QString legende = QStringLiteral("Répartition des notes du devoir ") + QString(60, u'W');
-    QTest::newRow("secteurs") << Bilans::ImprimeSecteurs(Bilans::AfficheSecteurs({3, 5, 8, 6, 4, 2}), legende).pages[0];
+    const Cadre paysage = cadreTwips(HauteurA4Mm, 720), portrait = cadreTwips(LargeurA4Mm, 720);
+    QTest::newRow("secteurs") << Bilans::ImprimeSecteurs(Bilans::AfficheSecteurs({3, 5, 8, 6, 4, 2}), legende).pages[0]
+                              << paysage << FeuilleImprimee{};
     QTest::newRow("histogramme")
-        << Bilans::ImprimeHistogramme(Bilans::AfficheHistogramme({"3", "5", "8", "6", "4", "2"}), legende).pages[0];
+        << Bilans::ImprimeHistogramme(Bilans::AfficheHistogramme({"3", "5", "8", "6", "4", "2"}), legende).pages[0]
+        << paysage << FeuilleImprimee{};
     QTest::newRow("classement")
         << Bilans::ImprimeClassement(legende, QStringLiteral("  1         18,50              ") + QString(40, u'W')
                                                   + QStringLiteral("\r\n  2         17,00              DUPONT Jean"))
-               .pages[0];
+               .pages[0]
+        << portrait << FeuilleImprimee{};
 
-    // The pupil's sheet: a long name in the heading and the legend, marks out of 100 in the table.
+    // The pupil's sheet, portrait, 500 twips in: a long name in the heading and the legend, marks
+    // out of 100 in the table.
     for (int periode = 0; periode <= GraphiquesEleve::Annee; ++periode)
         QTest::addRow("fiche de l'eleve, periode %d", periode)
-            << GraphiquesEleve::feuilleImprimee(eleveLarge(QString(30, u'W'), QStringLiteral("87,25 / 100")), periode).pages[0];
+            << GraphiquesEleve::feuilleImprimee(eleveLarge(QString(30, u'W'), QStringLiteral("87,25 / 100")), periode).pages[0]
+            << cadreTwips(LargeurA4Mm, 500) << FeuilleImprimee{};
 }
 
 // Every print of the program, filled as wide as its boxes take: nothing illegible, off the
-// paper, across a rule or over another text.
+// paper, across a rule or over another text; on the grade sheets, no text of an assignment with
+// statistics left out.
 void TstImpressionFeuille::toutesLesImpressions()
 {
     QFETCH(Page, page);
-    const QStringList defauts = defautsDeLaPage(page);
+    QFETCH(Cadre, cadre);
+    QFETCH(FeuilleImprimee, feuille);
+    QStringList defauts = defautsDeLaPage(page, cadre);
+    if (feuille.sorte != FeuilleImprimee::Aucune)
+        defauts += textesDesDevoirsManquants(page, feuille.feuille, feuille.sorte == FeuilleImprimee::Paysage);
     QVERIFY2(defauts.isEmpty(), qPrintable(QStringLiteral("%1 defauts, dont\n").arg(defauts.size()) + defauts.mid(0, 8).join(QLatin1Char('\n'))));
+}
+
+void TstImpressionFeuille::jusquAuBord_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<Cadre>("cadre");
+    QTest::addColumn<QPointF>("ancre");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<double>("taille"); // the size it is set at when it holds
+    const Cadre paysage = cadreTwips(HauteurA4Mm, 720), portrait = cadreTwips(LargeurA4Mm, 720);
+    const QPointF legende(2250, 0);
+    // Wider than a portrait page leaves it, narrower than a landscape one.
+    const QString moyenne = QStringLiteral("Répartition des notes du devoir : contrôle commun de géométrie dans l'espace");
+    const QString longue = QStringLiteral("Répartition des notes du devoir ") + QString(60, u'W');
+    const Bilans::DessinSecteurs secteurs = Bilans::AfficheSecteurs({3, 5, 8, 6, 4, 2});
+    const Bilans::DessinHistogramme histogramme = Bilans::AfficheHistogramme({"3", "5", "8", "6", "4", "2"});
+    QTest::newRow("secteurs, legende moyenne") << Bilans::ImprimeSecteurs(secteurs, moyenne).pages[0] << paysage << legende << moyenne << 12.0;
+    QTest::newRow("secteurs, legende longue") << Bilans::ImprimeSecteurs(secteurs, longue).pages[0] << paysage << legende << longue << 12.0;
+    QTest::newRow("histogramme, legende moyenne")
+        << Bilans::ImprimeHistogramme(histogramme, moyenne).pages[0] << paysage << legende << moyenne << 12.0;
+    QTest::newRow("histogramme, legende longue")
+        << Bilans::ImprimeHistogramme(histogramme, longue).pages[0] << paysage << legende << longue << 12.0;
+    QTest::newRow("classement, titre long")
+        << Bilans::ImprimeClassement(longue, QStringLiteral("  1         18,50              DUPONT Jean")).pages[0] << portrait
+        << QPointF(2640, 0) << longue << 8.0;
+    const QString nom = QString(30, u'W');
+    QTest::newRow("fiche de l'eleve, nom long")
+        << GraphiquesEleve::feuilleImprimee(eleveLarge(nom, QStringLiteral("12")), 0).pages[0] << cadreTwips(LargeurA4Mm, 500)
+        << QPointF(7000, 400) << nom + u' ' + nom << 10.0;
+}
+
+// A text with room up to the paper's edge takes it all: whole at its size where it holds,
+// otherwise ending at the edge, made smaller or cut, never past it.
+void TstImpressionFeuille::jusquAuBord()
+{
+    QFETCH(Page, page);
+    QFETCH(Cadre, cadre);
+    QFETCH(QPointF, ancre);
+    QFETCH(QString, texte);
+    QFETCH(double, taille);
+    const Texte *t = texteA(page, ancre.x(), ancre.y());
+    QVERIFY(t);
+    const Boite b = boite(page, *t);
+    const QString qui = QStringLiteral("\"%1\" taille %2, de %3 a %4, le bord a %5")
+                            .arg(t->texte).arg(t->police.taille).arg(b.x1).arg(b.x2).arg(cadre.droite);
+    QVERIFY2(!t->texte.isEmpty() && texte.startsWith(t->texte), qPrintable(qui));
+    QVERIFY2(b.x2 <= cadre.droite, qPrintable(qui));
+    // Made a tenth of a point too small for the caption's width, or cut one letter short at 4.5
+    // points: within 200 twips of the edge.
+    if (t->texte != texte || t->police.taille != taille)
+        QVERIFY2(b.x2 > cadre.droite - 200, qPrintable(qui));
 }
 
 void TstImpressionFeuille::tailleDuPapier_data()
