@@ -1269,9 +1269,10 @@ void TestFenetrePrincipale::signalSousUneBoiteCas()
             echec = QStringLiteral("%1 boxes on screen").arg(l.size());
         if (echec.isEmpty() && QTest::currentTestFailed())
             echec = QStringLiteral("a step failed");
-        if (echec.isEmpty() && prochaine < etapes.size() && depuis.elapsed() > ServeurX::Attente)
-            echec = QStringLiteral("step %1 not ready in time (active window: %2, focus: %3, the box holds \"%4\")")
+        if (echec.isEmpty() && depuis.elapsed() > ServeurX::Attente)
+            echec = QStringLiteral("step %1 of %2 not ready in time (active window: %3, focus: %4, the box holds \"%5\")")
                         .arg(prochaine)
+                        .arg(etapes.size())
                         .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"),
                              QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"),
                              boite->text());
@@ -1291,8 +1292,9 @@ void TestFenetrePrincipale::signalSousUneBoiteCas()
         QTimer::singleShot(0, &garde, e.fait);
     });
     garde.start();
+    // The watch tells a stall, within its wait of the last thing seen.
     QTRY_VERIFY_WITH_TIMEOUT(!echec.isEmpty() || (prochaine == etapes.size() && ouvertes().isEmpty() && finsSurSignal > 0),
-                             2 * ServeurX::Attente);
+                             int(etapes.size() + 2) * ServeurX::Attente);
     garde.stop();
     QVERIFY2(echec.isEmpty(), qPrintable(echec + QStringLiteral("; boxes seen: ") + vues.join(QStringLiteral(" | "))));
     QCOMPARE(vues, boites);
