@@ -1,7 +1,10 @@
 #include "addressbook/carnet.h"
+#include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
 #include "classe/modquabrelis3.h"
+#include "classe/msgrille.h"
 #include "dialogs/ui/frmchoixtrimestre.h"
+#include "dialogs/ui/frmelevepasnote.h"
 #include "help/ui/frmaides.h"
 #include "help/ui/frmapropos.h"
 #include "help/ui/lienetiquette.h"
@@ -23,6 +26,7 @@
 #include "../support/pagewebessai.h"
 #include "../support/serveurx.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QApplication>
@@ -142,6 +146,10 @@ private slots:
     void signalApresUneNoteTapee();
     void uneQuestionALaFois_data();
     void uneQuestionALaFois();
+    void signalSousUneBoiteSousX_data();
+    void signalSousUneBoiteSousX();
+    void signalSousUneBoiteCas_data();
+    void signalSousUneBoiteCas();
     void quitterALaSourisSousX_data();
     void quitterALaSourisSousX();
     void quitterALaSourisCas();
@@ -1057,6 +1065,247 @@ void TestFenetrePrincipale::uneQuestionALaFois()
         QVERIFY(FeuilleModifiee);
         QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
     }
+}
+
+void TestFenetrePrincipale::signalSousUneBoiteSousX_data()
+{
+    QTest::addColumn<bool>("gestionnaire");
+    QTest::newRow("openbox") << true;
+    QTest::newRow("sans gestionnaire de fenetres") << false;
+}
+
+// A signal while a box of ours is up, or while the box typed in holds a mark that it refuses, with the
+// real mouse and keys through the window system: signalSousUneBoiteCas on an X server of its own. The
+// close box is on the window manager's frame.
+void TestFenetrePrincipale::signalSousUneBoiteSousX()
+{
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1400, 1000), gestionnaire), x.erreur());
+    QStringList lignes{QStringLiteral("signalSousUneBoiteCas")};
+    if (!gestionnaire) {
+        lignes.clear();
+        for (const char *ligne : {"note refusee, SIGHUP", "refus a l'ecran, SIGHUP", "invite pas note, SIGTERM", "question de Fermer, SIGHUP"})
+            lignes << QStringLiteral("signalSousUneBoiteCas:") + QLatin1String(ligne);
+    }
+    QVERIFY2(x.lanceCas(lignes), x.sortie());
+}
+
+void TestFenetrePrincipale::signalSousUneBoiteCas_data()
+{
+    // What is on screen or in the box when the signal comes: "note" 21 typed in a mark out of 20, the
+    // caret left there; "refus" the same then Tab, its refusal up; "lettre" a letter typed, the
+    // not-graded prompt up; "fermer" a mark typed then Fichier > Fermer, its question up. "case": the
+    // close box clicked with 21 in the box, for the same end without a signal.
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<int>("signal");
+    // The boxes, one after the other, each answered as typed: Return, or a choice in the prompt.
+    QTest::addColumn<QStringList>("boites");
+    // What the file holds for that mark once the program has ended.
+    QTest::addColumn<QString>("note");
+    const QString refus = QStringLiteral("Vous avez tapé : « 21 ».  Vous ne pouvez pas avoir une note supérieur à 20 pour ce devoir");
+    const QString invite = QStringLiteral("frmElevePasNote");
+    // A refusal keeps the program open, nothing saved; then the mark corrected, the same signal, and
+    // "Oui" to the question.
+    QTest::newRow("note refusee, SIGHUP") << "note" << SIGHUP << QStringList{refus, QuestionEnregistrer} << "18,00";
+    // The signal held while the refusal is up then ends as Quitter would: it meets the refusal again.
+    QTest::newRow("refus a l'ecran, SIGHUP") << "refus" << SIGHUP << QStringList{refus, refus, QuestionEnregistrer} << "18,00";
+    QTest::newRow("invite pas note, SIGTERM") << "lettre" << SIGTERM << QStringList{invite, QuestionEnregistrer} << "Abst(e)";
+    // "Oui" saves and closes the class; then the signal ends the program, with nothing more to ask.
+    QTest::newRow("question de Fermer, SIGHUP") << "fermer" << SIGHUP << QStringList{QuestionEnregistrer} << "15,00";
+    QTest::newRow("case de fermeture") << "case" << SIGHUP << QStringList{refus, QuestionEnregistrer} << "18,00";
+}
+
+// The 50-pupil class opened in term 1, the second pupil's first mark (out of 20) clicked and typed in,
+// with the real message boxes and prompt. Every box of ours is watched from inside the loops they run:
+// never two on screen, each the one expected, and what the file holds, before the end (nothing when a
+// refusal kept the program open) and after it.
+void TestFenetrePrincipale::signalSousUneBoiteCas()
+{
+    QFETCH(QString, avant);
+    QFETCH(int, signal);
+    QFETCH(QStringList, boites);
+    QFETCH(QString, note);
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    FinSurSignal::installe();
+    DonneesFichierClasse d = classeComplete();
+    d.verrous.fill(0); // nothing locked: the mark can be typed
+    fenetre(); // it makes the classes folder
+    const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
+    QFile::remove(chemin);
+    QVERIFY(FichierClasse::enregistre(chemin, d));
+    const auto octets = [&chemin] {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray original = octets();
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&finsSurSignal] { ++finsSurSignal; });
+    auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
+    QVERIFY(notificateur);
+    // Without a window manager, nothing else gives a window the activation.
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre, ServeurX::Attente));
+    m_script.repond(chemin);
+    repondModal(QStringLiteral("cmdChoixtrimestre0"));
+    QVERIFY(CommandeOuvrir());
+    auto *feuille = qobject_cast<frmNotes *>(m_fenetre->fenetreFeuille());
+    QVERIFY(feuille);
+    QTRY_VERIFY_WITH_TIMEOUT(feuille->isVisible() && !Feuille()->premiereActivation(), ServeurX::Attente);
+    m_fenetre->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->isActiveWindow(), ServeurX::Attente);
+    auto *boite = qobject_cast<QLineEdit *>(feuille->controle(C::Notes, 1));
+    QVERIFY(boite);
+    DialoguesQt dialogues(m_fenetre);
+    dialogues.fixeDemandePasNote([this] { return frmElevePasNote::demande(m_fenetre); });
+    Plateforme::installeDialogues(&dialogues);
+    const auto rend = qScopeGuard([this] { Plateforme::installeDialogues(&m_script); });
+
+    // The boxes of ours on screen, and what tells one: a message's text, another's name.
+    const auto ouvertes = [] {
+        QList<QWidget *> l;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                l << w;
+        return l;
+    };
+    const auto decrit = [](QWidget *w) {
+        const auto *m = qobject_cast<QMessageBox *>(w);
+        return m ? m->text() : w->objectName();
+    };
+    // Every signal sent has been read, and handled as it was read.
+    const auto signalLu = [notificateur] {
+        int n = 0;
+        return ::ioctl(int(notificateur->socket()), FIONREAD, &n) == 0 && n == 0;
+    };
+
+    // The teacher's steps, each taken once what it waits for is there (`boite`: the n-th box, alone
+    // on screen with the keys), from the event loop: a step that brings a box up returns once the box
+    // is answered, and the box's own loop takes the next steps.
+    struct Etape {
+        std::function<void()> fait;
+        int boite = 0;
+        std::function<bool()> pret = {};
+    };
+    QList<Etape> etapes;
+    const auto dansLaBoite = [&](const char *texte) {
+        return [&, texte] {
+            return ouvertes().isEmpty() && m_fenetre->isActiveWindow() && boite->hasFocus() && boite->text() == QLatin1String(texte);
+        };
+    };
+    const auto cles = [](const QStringList &touches) { return [touches] { QVERIFY(EntreeX::touches(touches)); }; };
+    const auto envoie = [](int s) { return [s] { QCOMPARE(::kill(::getpid(), s), 0); }; };
+
+    etapes << Etape{[&] { QVERIFY(EntreeX::clique(centre(boite))); }, 0, [&] { return m_fenetre->isActiveWindow(); }};
+    const QString tape = avant == QLatin1String("lettre")   ? QStringLiteral("o")
+                         : avant == QLatin1String("fermer") ? QStringLiteral("15")
+                                                            : QStringLiteral("21");
+    QStringList touches{QStringLiteral("ctrl+a")};
+    for (const QChar c : tape)
+        touches << QString(c);
+    etapes << Etape{cles(touches), 0, [&] { return ouvertes().isEmpty() && boite->hasFocus(); }};
+    int n = 0; // boxes answered by the steps so far
+    if (avant == QLatin1String("note")) {
+        etapes << Etape{envoie(signal), 0, dansLaBoite("21")};
+    } else if (avant == QLatin1String("case")) {
+        etapes << Etape{[&] { QVERIFY(EntreeX::clique(caseDeFermeture(m_fenetre))); }, 0, dansLaBoite("21")};
+    } else if (avant == QLatin1String("refus")) {
+        etapes << Etape{cles({QStringLiteral("Tab")}), 0, dansLaBoite("21")};
+        etapes << Etape{envoie(signal), 1};
+    } else if (avant == QLatin1String("lettre")) {
+        etapes << Etape{envoie(signal), 1};
+        // Abst(e) ticked and "Valider", which leaves the prompt open, then Esc.
+        etapes << Etape{cles({QStringLiteral("space"), QStringLiteral("Return"), QStringLiteral("Escape")}), 1};
+        n = 1;
+    } else {
+        etapes << Etape{cles({QStringLiteral("alt+f")}), 0, dansLaBoite("15")};
+        etapes << Etape{cles({QStringLiteral("f")}), 0, [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }};
+        etapes << Etape{envoie(signal), 1};
+    }
+    for (; n < boites.size(); ++n) {
+        if (boites[n] == QuestionEnregistrer && n > 0 && avant != QLatin1String("lettre")) {
+            // The refusal kept the program open with its file as it was and the caret in the box: the
+            // mark corrected, then a signal once more.
+            etapes << Etape{[&] {
+                                QCOMPARE(m_fins + finsSurSignal, 0);
+                                QVERIFY(octets() == original);
+                                QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("1"), QStringLiteral("8")}));
+                            },
+                            0, dansLaBoite("21")};
+            etapes << Etape{envoie(SIGHUP), 0, dansLaBoite("18")};
+        }
+        etapes << Etape{cles({QStringLiteral("Return")}), n + 1};
+    }
+
+    // Watches from inside the boxes' loops: each box as it comes up must be the one the next step waits
+    // for, and alone. Anything else, or a step not ready in time, is told and every box turned down, so
+    // that the loops unwind.
+    int prochaine = 0;
+    QStringList vues;
+    QList<QPointer<QWidget>> dejaVues;
+    int ensemble = 0;
+    QString echec;
+    QElapsedTimer depuis;
+    depuis.start();
+    QTimer garde;
+    garde.setInterval(10);
+    connect(&garde, &QTimer::timeout, this, [&] {
+        const QList<QWidget *> l = ouvertes();
+        ensemble = std::max(ensemble, int(l.size()));
+        for (QWidget *w : l) {
+            if (dejaVues.contains(w))
+                continue;
+            dejaVues << w;
+            vues << decrit(w);
+            depuis.restart();
+            const int k = int(vues.size());
+            if (echec.isEmpty() && (k > boites.size() || vues.last() != boites[k - 1] || prochaine == etapes.size() || etapes[prochaine].boite != k))
+                echec = QStringLiteral("box %1 came up before step %2: %3").arg(k).arg(prochaine).arg(vues.last());
+        }
+        if (echec.isEmpty() && l.size() > 1)
+            echec = QStringLiteral("%1 boxes on screen").arg(l.size());
+        if (echec.isEmpty() && QTest::currentTestFailed())
+            echec = QStringLiteral("a step failed");
+        if (echec.isEmpty() && depuis.elapsed() > ServeurX::Attente)
+            echec = QStringLiteral("step %1 of %2 not ready in time (active window: %3, focus: %4, the box holds \"%5\")")
+                        .arg(prochaine)
+                        .arg(etapes.size())
+                        .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none"),
+                             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"),
+                             boite->text());
+        if (!echec.isEmpty()) {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+            return;
+        }
+        if (prochaine == etapes.size())
+            return;
+        const Etape &e = etapes[prochaine];
+        const bool pret = e.boite ? vues.size() == e.boite && l.size() == 1 && l[0]->isActiveWindow() && signalLu() : e.pret();
+        if (!pret)
+            return;
+        ++prochaine;
+        depuis.restart();
+        QTimer::singleShot(0, &garde, e.fait);
+    });
+    garde.start();
+    // The watch tells a stall, within its wait of the last thing seen.
+    QTRY_VERIFY_WITH_TIMEOUT(!echec.isEmpty() || (prochaine == etapes.size() && ouvertes().isEmpty() && finsSurSignal > 0),
+                             int(etapes.size() + 2) * ServeurX::Attente);
+    garde.stop();
+    QVERIFY2(echec.isEmpty(), qPrintable(echec + QStringLiteral("; boxes seen: ") + vues.join(QStringLiteral(" | "))));
+    QCOMPARE(vues, boites);
+    QCOMPARE(ensemble, 1);
+    QCOMPARE(finsSurSignal, 1);
+    // "Quitter"'s end, or after "Fermer" the main window's close with no class.
+    QCOMPARE(m_fins, avant == QLatin1String("fermer") ? 0 : 1);
+    DonneesFichierClasse lue;
+    QVERIFY(FichierClasse::charge(chemin, lue));
+    const auto e = EmplacementsClasse::celluleEleve(2, MSGrille::colonneNote(1, 1));
+    QCOMPARE(lue.tampon(e.champ, e.ligne).enTexte(), note);
 }
 
 void TestFenetrePrincipale::quitterALaSourisSousX_data()

@@ -14,27 +14,35 @@ namespace {
 class RendActivation
 {
 public:
-    RendActivation()
+    // `parent`: the box's parent, for a box that came up while no window had the activation yet, as
+    // right after another box closed (a signal's end, held until a box was answered, asks at once).
+    explicit RendActivation(QWidget *parent)
         : m_avant(QApplication::activeWindow())
+        , m_parent(parent ? parent->window() : nullptr)
     {
     }
     ~RendActivation()
     {
         const QWidget *actif = QApplication::activeWindow();
-        if (m_avant && m_avant->isVisible() && (!actif || !actif->isVisible()))
-            m_avant->activateWindow();
+        if (actif && actif->isVisible())
+            return;
+        // The box had the keys to be answered: without a window before it, they go to its parent.
+        QWidget *rendue = m_avant ? m_avant.data() : m_parent.data();
+        if (rendue && rendue->isVisible())
+            rendue->activateWindow();
     }
     RendActivation(const RendActivation &) = delete;
     RendActivation &operator=(const RendActivation &) = delete;
 
 private:
     QPointer<QWidget> m_avant;
+    QPointer<QWidget> m_parent;
 };
 } // namespace
 
 int DialoguesQt::message(const QString &texte, int boutons, int icone, const QString &titre)
 {
-    const RendActivation rend;
+    const RendActivation rend(m_parent);
     QMessageBox box(m_parent);
     box.setWindowTitle(titreOuApplication(titre));
     box.setText(texte);
@@ -82,7 +90,7 @@ int DialoguesQt::message(const QString &texte, int boutons, int icone, const QSt
 
 QString DialoguesQt::saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
-    const RendActivation rend;
+    const RendActivation rend(m_parent);
     bool ok = false;
     const QString r = QInputDialog::getText(m_parent, titreOuApplication(titre), invite, QLineEdit::Normal, defaut, &ok);
     return ok ? r : QString();
@@ -111,7 +119,7 @@ std::optional<QString> DialoguesQt::elevePasNote()
 {
     if (!m_pasNote)
         return std::nullopt;
-    const RendActivation rend;
+    const RendActivation rend(m_parent);
     return m_pasNote();
 }
 

@@ -3,8 +3,10 @@
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -22,18 +24,52 @@ QPointer<QSocketNotifier> g_notificateur;
 std::function<void()> g_fin;
 QPointer<QWidget> g_principale;
 bool g_enCours = false;
+// A signal not yet handled: it waits for the box of ours on screen to be answered.
+bool g_retenu = false;
+QPointer<QWidget> g_boiteAttendue;
+
+void traite();
+
+// Our boxes are deleted once answered: a box run in a loop of its own (a message, a prompt, a
+// dialog) once its caller has the answer, one shown without (the address book's entry) once it has
+// closed. The signal is looked at again after that, never under a caller still handling the answer.
+void attend(QWidget *boite)
+{
+    if (g_boiteAttendue == boite)
+        return;
+    g_boiteAttendue = boite;
+    QObject::connect(boite, &QObject::destroyed, g_principale, [] {
+        QTimer::singleShot(0, g_principale, [] {
+            if (g_retenu)
+                traite();
+        });
+    });
+}
 
 void traite()
 {
-    // While an end asks (a signal's, "Quitter"'s, the close box's), the answer decides: a close
-    // asked for meanwhile would end the program under the question.
-    if (!g_principale || g_enCours || modQuabrelis3::FinEnCours())
+    if (!g_principale)
         return;
-    g_enCours = true;
-    mdifrmQuabrelis3::termineSaisie();
+    // While an end asks (a signal's, "Quitter"'s, the close box's), the answer decides: the signal
+    // asked for that end, and a close asked for meanwhile would end the program under the question.
+    if (g_enCours || modQuabrelis3::FinEnCours()) {
+        g_retenu = false;
+        return;
+    }
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
-    const bool fermee = g_principale->close();
+    // A message, a prompt, a question or a dialog of ours waits for the teacher: so does the signal,
+    // which a second one joins.
+    if (QWidget *boite = QApplication::activeModalWidget()) {
+        g_retenu = true;
+        attend(boite);
+        return;
+    }
+    g_retenu = false;
+    g_enCours = true;
+    // As with "Quitter": a box that refuses what it holds keeps the focus, and the program stays open
+    // for the teacher to correct it. The signal is spent.
+    const bool fermee = mdifrmQuabrelis3::termineSaisie() && g_principale && g_principale->close();
     g_enCours = false;
     if (fermee && g_fin)
         g_fin();
@@ -84,6 +120,8 @@ void relie(QWidget *principale, std::function<void()> fin)
     delete g_notificateur;
     g_fin = std::move(fin);
     g_principale = principale;
+    g_retenu = false;
+    g_boiteAttendue = nullptr;
     // A signal already written waits in the socket: the notifier sees it when events are processed.
     g_notificateur = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, principale);
     QObject::connect(g_notificateur, &QSocketNotifier::activated, principale, [] {

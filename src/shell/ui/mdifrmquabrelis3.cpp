@@ -549,11 +549,17 @@ void mdifrmQuabrelis3::quitteProgramme()
     finProgramme();
 }
 
-void mdifrmQuabrelis3::termineSaisie()
+bool mdifrmQuabrelis3::termineSaisie()
 {
+    using C = FeuilleNotes::Controle;
     FeuilleNotes *feuille = modQuabrelis3::Feuille();
-    if (feuille && (!QApplication::activeModalWidget() || ProgrammeModal::enCours()))
-        feuille->donneFocus(FeuilleNotes::Controle::Dates, 0);
+    if (!feuille || (QApplication::activeModalWidget() && !ProgrammeModal::enCours()))
+        return true;
+    const FeuilleNotes::Position avant = feuille->focus();
+    const FeuilleNotes::Position dates{C::Dates, 0};
+    feuille->donneFocus(C::Dates, 0);
+    // A refusal sends the focus back into the box it left, its text selected for the teacher.
+    return avant == dates || !(modQuabrelis3::Feuille() == feuille && feuille->focus() == avant);
 }
 
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
@@ -563,8 +569,10 @@ void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
     if (modQuabrelis3::Feuille()) {
         // The close box, unlike "Quitter", opens no menu that would have left the box being typed
         // in. Our own closes (a signal's, "Quitter"'s) have seen to it already.
-        if (evenement->spontaneous())
-            termineSaisie();
+        if (evenement->spontaneous() && !termineSaisie()) {
+            evenement->ignore();
+            return;
+        }
         m_finDemandee = false;
         modQuabrelis3::ProcedureQuitter(); // the address book goes there, after the class
         if (!m_finDemandee) {

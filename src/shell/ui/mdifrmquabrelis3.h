@@ -51,8 +51,9 @@ public:
     // An end asked from outside the menus (a signal, the window system's close box) first leaves the
     // box being typed in as opening "Fichier" for "Quitter" does: the mark formatted and the averages
     // recomputed, so that "Oui" saves the same bytes. Not under a dialog of ours, which has left that
-    // box already or is about it; the web page window's wait is none.
-    static void termineSaisie();
+    // box already or is about it; the web page window's wait is none. False when the box refused what
+    // it holds and kept the focus: the end stops there, as "Quitter" stops at that refusal.
+    static bool termineSaisie();
 
 public slots:
     // The raised border follows the pointer: the button under it shows its four lines.
