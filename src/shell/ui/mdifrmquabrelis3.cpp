@@ -249,6 +249,9 @@ mdifrmQuabrelis3::mdifrmQuabrelis3(QWidget *parent)
     m_zone = new QMdiArea(centre);
     m_zone->setBackground(Affichage::couleur(CouleursVB::FaceBouton));
     pile->addWidget(m_zone, 1);
+    // The floor: the sheet, which takes the whole area, keeps a row, its bars and its help strip in
+    // sight. The layout adds the toolbar and the menu bar.
+    m_zone->setMinimumSize(frmNotes::tailleMinimale() + 2 * QSize(m_zone->frameWidth(), m_zone->frameWidth()));
     setCentralWidget(centre);
     creeMenus();
     connect(m_zone, &QMdiArea::subWindowActivated, this, &mdifrmQuabrelis3::basculeMenus);
