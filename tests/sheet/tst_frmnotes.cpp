@@ -1416,12 +1416,14 @@ void TestFrmNotes::fenetreMinimaleSousX()
 void TestFrmNotes::fenetreMinimaleX_data()
 {
     QTest::addColumn<QSize>("taille"); // asked of the main window, in pixels
-    QTest::newRow("592 x 230") << QSize(592, 230);
-    QTest::newRow("400 x 200") << QSize(400, 200);
+    QTest::addColumn<bool>("sousFenetre"); // or of the sheet's own frame, restored and dragged by its corner
+    QTest::newRow("592 x 230") << QSize(592, 230) << false;
+    QTest::newRow("400 x 200") << QSize(400, 200) << false;
     // Low enough for a sliver of a bar.
-    QTest::newRow("592 x 250") << QSize(592, 250);
-    QTest::newRow("250 x 600") << QSize(250, 600);
-    QTest::newRow("1 x 1") << QSize(1, 1);
+    QTest::newRow("592 x 250") << QSize(592, 250) << false;
+    QTest::newRow("250 x 600") << QSize(250, 600) << false;
+    QTest::newRow("1 x 1") << QSize(1, 1) << false;
+    QTest::newRow("feuille 100 x 100") << QSize(100, 100) << true;
 }
 
 // The case itself, run by fenetreMinimaleSousX: however small the main window is asked to be, a whole
@@ -1432,21 +1434,39 @@ void TestFrmNotes::fenetreMinimaleX()
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
     QFETCH(QSize, taille);
+    QFETCH(bool, sousFenetre);
     mdifrmQuabrelis3 principale;
     frmNotes *f = ouvreLaClasse(principale);
     QVERIFY(f);
-    QVERIFY(EntreeX::xdotool({QStringLiteral("windowsize"), QString::number(principale.winId()),
-                              QString::number(taille.width()), QString::number(taille.height())}));
-    // Openbox gives the window what it asked, or its floor; the sheet follows.
-    const auto tenue = [&] {
-        return principale.size() == taille.expandedTo(principale.minimumSize());
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(tenue(), qPrintable(QStringLiteral("%1x%2, floor %3x%4")
-                                                     .arg(principale.width()).arg(principale.height())
-                                                     .arg(principale.minimumWidth()).arg(principale.minimumHeight())),
-                              ServeurX::Attente);
+    QWidget *sous = f->parentWidget();
+    if (sousFenetre) {
+        // Its frame's corner dragged up and left, as far as it goes.
+        sous->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(!sous->isMaximized() && sous->isVisible(), ServeurX::Attente);
+        const QSize avant(500, 300);
+        sous->setGeometry(QRect(QPoint(0, 0), avant));
+        const QPoint coin = sous->mapToGlobal(QPoint(sous->width() - 2, sous->height() - 2));
+        const QPoint vers = sous->mapToGlobal(QPoint(taille.width(), taille.height()));
+        QVERIFY(EntreeX::deplace(coin));
+        QVERIFY(EntreeX::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(EntreeX::deplace((coin + vers) / 2));
+        QVERIFY(EntreeX::deplace(vers));
+        QVERIFY(EntreeX::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(sous->size() != avant, ServeurX::Attente);
+    } else {
+        QVERIFY(EntreeX::xdotool({QStringLiteral("windowsize"), QString::number(principale.winId()),
+                                  QString::number(taille.width()), QString::number(taille.height())}));
+        // Openbox gives the window what it asked, or its floor; the sheet follows.
+        const auto tenue = [&] {
+            return principale.size() == taille.expandedTo(principale.minimumSize());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(tenue(), qPrintable(QStringLiteral("%1x%2, floor %3x%4")
+                                                         .arg(principale.width()).arg(principale.height())
+                                                         .arg(principale.minimumWidth()).arg(principale.minimumHeight())),
+                                  ServeurX::Attente);
+    }
     // The sheet has followed its sub-window: the vertical bar stands at W - 360, 255 wide.
-    QTRY_COMPARE_WITH_TIMEOUT(f->barreVerticale()->geometry().right() + 1 + Affichage::pixels(105), f->parentWidget()->width(),
+    QTRY_COMPARE_WITH_TIMEOUT(f->barreVerticale()->geometry().right() + 1 + Affichage::pixels(105), sous->width(),
                               ServeurX::Attente);
     // The first row in sight, between the bands, the vertical bar and the help strip, by its name and
     // its first mark; a click finds each.

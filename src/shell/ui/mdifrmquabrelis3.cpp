@@ -513,6 +513,8 @@ int mdifrmQuabrelis3::choisitTrimestre()
 void mdifrmQuabrelis3::afficheFeuille(FeuilleNotes &feuille)
 {
     auto *fenetre = new frmNotes(feuille);
+    // Restored from its full size, its own frame keeps the same floor.
+    fenetre->setMinimumSize(frmNotes::tailleMinimale());
     m_sousFenetre = m_zone->addSubWindow(fenetre);
     // The only child: it takes the whole client area.
     m_sousFenetre->showMaximized();
