@@ -1472,8 +1472,21 @@ void TestFrmNotes::fenetreMinimaleX()
     // its first mark; a click finds each.
     QScrollBar *vert = f->barreVerticale();
     vert->setValue(0);
-    const QRect vue(QPoint(0, f->findChild<QWidget *>(QStringLiteral("Frame2"))->geometry().bottom() + 1),
-                    QPoint(vert->x() - 1, f->findChild<QWidget *>(QStringLiteral("pctAides"))->y() - 1));
+    // The sheet itself may be cut by the main window's area: the vertical bar and the help strip, which
+    // holds the horizontal one, are there, all their height and most of their width (the frame of a
+    // restored sheet counts in the bar's place, which may lose its last pixel to it).
+    QRect enVue = f->rect();
+    for (QWidget *w = f->parentWidget(); w; w = w->parentWidget())
+        enVue &= QRect(f->mapFrom(w, QPoint(0, 0)), w->size());
+    QWidget *aides = f->findChild<QWidget *>(QStringLiteral("pctAides"));
+    for (QWidget *w : {static_cast<QWidget *>(vert), aides}) {
+        const QRect vu = enVue & w->geometry();
+        QVERIFY2(vu.height() == w->height() && vu.width() > w->width() * 3 / 4,
+                 qPrintable(w->objectName() + QStringLiteral(" at ") + decrit(w->geometry()) + QStringLiteral(", sheet in sight ")
+                            + decrit(enVue)));
+    }
+    const QRect vue = enVue & QRect(QPoint(0, f->findChild<QWidget *>(QStringLiteral("Frame2"))->geometry().bottom() + 1),
+                                    QPoint(vert->x() - 1, aides->y() - 1));
     QWidget *note = f->controle(C::Notes, 0);
     for (QWidget *b : {f->controle(C::NomEleve, 0), note}) {
         const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
