@@ -9,6 +9,27 @@
 
 #include <QApplication>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUABRELIS_SOUS_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUABRELIS_SOUS_ASAN)
+// Built under AddressSanitizer, the program's own leak check at its end leaves out the buffer that
+// the system's D-Bus library, started by the X platform, keeps to the end: not ours, and it would end
+// every normal run on X with status 1. Keyed on that library alone, so that a leak of our own still
+// shows. The tests run with their own list (tests/lsan.supp).
+extern "C" __attribute__((visibility("default"), used)) const char *__lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+// Nor does it list what it left out, as the tests' runs do not.
+extern "C" __attribute__((visibility("default"), used)) const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char *argv[])
 {
     FinSurSignal::installe();

@@ -188,8 +188,8 @@ private slots:
     void fermetureLibereTout();
     void molettesEtTouchesDefilent();
     void placeSurLEcran();
-    void placeSousGestionnaireDeFenetres();
     void cadreSurLEcranSousX();
+    void cadreSurLEcranX();
     void ongletZVisible();
     void changementsDuDialogueDemandes_data();
     void changementsDuDialogueDemandes();
@@ -974,18 +974,18 @@ void TestFrmAgenda::placeSurLEcran()
 
 // Under a window manager the frame exists only once the window is shown: the book opened below a
 // main window at the top of a 1024 x 600 screen keeps its title bar on the screen, and no widget of
-// the main window becomes native. The case runs in a child on an X server of its own, with openbox.
-void TestFrmAgenda::placeSousGestionnaireDeFenetres()
+// the main window becomes native. cadreSurLEcranX on an X server of its own, with openbox.
+void TestFrmAgenda::cadreSurLEcranSousX()
 {
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 600), true), x.erreur());
-    QVERIFY2(x.lanceCas(QStringLiteral("cadreSurLEcranSousX")), x.sortie());
+    QVERIFY2(x.lanceCas(QStringLiteral("cadreSurLEcranX")), x.sortie());
 }
 
-// The case itself, run by placeSousGestionnaireDeFenetres on its X server.
-void TestFrmAgenda::cadreSurLEcranSousX()
+// The case itself, run by cadreSurLEcranSousX on its X server.
+void TestFrmAgenda::cadreSurLEcranX()
 {
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());

@@ -153,6 +153,9 @@ private slots:
     void noteRefuseeSousX();
     void noteRefuseeAuClavierX_data();
     void noteRefuseeAuClavierX();
+    void fenetreMinimaleSousX();
+    void fenetreMinimaleX_data();
+    void fenetreMinimaleX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -655,6 +658,11 @@ void TestFrmNotes::boiteDetruitePendantUneTouche()
         QCOMPARE(QApplication::focusWidget(), boite(QByteArray("txtNotes" + QByteArray::number(n))));
         QVERIFY2(focusHorsDeVue(m_fenetre.get()).isEmpty(), qPrintable(focusHorsDeVue(m_fenetre.get())));
     }
+    // Without the last class line, which the bar's range reads, the window still follows its size.
+    delete boite("txtAppreciations53");
+    m_fenetre->resize(Affichage::pixels(9000), Affichage::pixels(5000));
+    QCOMPARE(m_fenetre->barreVerticale()->x(),
+             Affichage::pixels(m_fenetre->frameGeometry().width() * Affichage::TwipsParPixel - 360));
 }
 
 void TestFrmNotes::menus()
@@ -1391,6 +1399,139 @@ void TestFrmNotes::noteRefuseeAuClavierX()
                               ServeurX::Attente);
     const int p = FeuilleNotes::eleveDeNote(b->index());
     QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
+}
+
+// The main window made smaller than its floor, as a teacher drags its edge: openbox holds it to the
+// size the window asks for. Without a window manager nothing holds a window to that, so only under
+// openbox. fenetreMinimaleX on an X server of its own.
+void TestFrmNotes::fenetreMinimaleSousX()
+{
+    if (!ServeurX::disponible(true))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("fenetreMinimaleX")), x.sortie());
+}
+
+void TestFrmNotes::fenetreMinimaleX_data()
+{
+    QTest::addColumn<QSize>("taille"); // asked of the main window, in pixels
+    QTest::addColumn<bool>("sousFenetre"); // or of the sheet's own frame, restored and dragged by its corner
+    QTest::newRow("592 x 230") << QSize(592, 230) << false;
+    QTest::newRow("400 x 200") << QSize(400, 200) << false;
+    // Low enough for a sliver of a bar.
+    QTest::newRow("592 x 250") << QSize(592, 250) << false;
+    QTest::newRow("250 x 600") << QSize(250, 600) << false;
+    QTest::newRow("1 x 1") << QSize(1, 1) << false;
+    QTest::newRow("feuille 100 x 100") << QSize(100, 100) << true;
+}
+
+// The case itself, run by fenetreMinimaleSousX: however small the main window is asked to be, a whole
+// pupil row shows, with its name and its first mark; a click on the vertical bar's track moves it
+// both ways; Down walks the rows and each key lands in a box in sight.
+void TestFrmNotes::fenetreMinimaleX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QSize, taille);
+    QFETCH(bool, sousFenetre);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    QWidget *sous = f->parentWidget();
+    if (sousFenetre) {
+        // Its frame's corner dragged up and left, as far as it goes.
+        sous->showNormal();
+        QTRY_VERIFY_WITH_TIMEOUT(!sous->isMaximized() && sous->isVisible(), ServeurX::Attente);
+        const QSize avant(500, 300);
+        sous->setGeometry(QRect(QPoint(0, 0), avant));
+        const QPoint coin = sous->mapToGlobal(QPoint(sous->width() - 2, sous->height() - 2));
+        const QPoint vers = sous->mapToGlobal(QPoint(taille.width(), taille.height()));
+        QVERIFY(EntreeX::deplace(coin));
+        QVERIFY(EntreeX::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+        QVERIFY(EntreeX::deplace((coin + vers) / 2));
+        QVERIFY(EntreeX::deplace(vers));
+        QVERIFY(EntreeX::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(sous->size() != avant, ServeurX::Attente);
+    } else {
+        QVERIFY(EntreeX::xdotool({QStringLiteral("windowsize"), QString::number(principale.winId()),
+                                  QString::number(taille.width()), QString::number(taille.height())}));
+        // Openbox gives the window what it asked, or its floor; the sheet follows.
+        const auto tenue = [&] {
+            return principale.size() == taille.expandedTo(principale.minimumSize());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(tenue(), qPrintable(QStringLiteral("%1x%2, floor %3x%4")
+                                                         .arg(principale.width()).arg(principale.height())
+                                                         .arg(principale.minimumWidth()).arg(principale.minimumHeight())),
+                                  ServeurX::Attente);
+    }
+    // The sheet has followed its sub-window: the vertical bar stands at W - 360, 255 wide.
+    QTRY_COMPARE_WITH_TIMEOUT(f->barreVerticale()->geometry().right() + 1 + Affichage::pixels(105), sous->width(),
+                              ServeurX::Attente);
+    // The first row in sight, between the bands, the vertical bar and the help strip, by its name and
+    // its first mark; a click finds each.
+    QScrollBar *vert = f->barreVerticale();
+    vert->setValue(0);
+    // The sheet itself may be cut by the main window's area: the vertical bar and the help strip, which
+    // holds the horizontal one, are there, all their height and most of their width (the frame of a
+    // restored sheet counts in the bar's place, which may lose its last pixel to it).
+    QRect enVue = f->rect();
+    for (QWidget *w = f->parentWidget(); w; w = w->parentWidget())
+        enVue &= QRect(f->mapFrom(w, QPoint(0, 0)), w->size());
+    QWidget *aides = f->findChild<QWidget *>(QStringLiteral("pctAides"));
+    for (QWidget *w : {static_cast<QWidget *>(vert), aides}) {
+        const QRect vu = enVue & w->geometry();
+        QVERIFY2(vu.height() == w->height() && vu.width() > w->width() * 3 / 4,
+                 qPrintable(w->objectName() + QStringLiteral(" at ") + decrit(w->geometry()) + QStringLiteral(", sheet in sight ")
+                            + decrit(enVue)));
+    }
+    const QRect vue = enVue & QRect(QPoint(0, f->findChild<QWidget *>(QStringLiteral("Frame2"))->geometry().bottom() + 1),
+                                    QPoint(vert->x() - 1, aides->y() - 1));
+    QWidget *note = f->controle(C::Notes, 0);
+    for (QWidget *b : {f->controle(C::NomEleve, 0), note}) {
+        const QRect r(b->mapTo(f, QPoint(0, 0)), b->size());
+        QVERIFY2(vue.contains(r), qPrintable(b->objectName() + QStringLiteral(" at ") + decrit(r) + QStringLiteral(", view ")
+                                             + decrit(vue)));
+        QVERIFY(EntreeX::clique(b->mapToGlobal(b->rect().center())));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
+    }
+
+    // The bar's track beyond the thumb moves it a page, then the track before it back. A bar too short
+    // for a track beside its thumb fails before the click.
+    const auto partieSous = [vert](QPoint ecran) {
+        QStyleOptionSlider o;
+        o.initFrom(vert);
+        o.subControls = QStyle::SC_All;
+        o.orientation = vert->orientation();
+        o.minimum = vert->minimum();
+        o.maximum = vert->maximum();
+        o.sliderPosition = vert->sliderPosition();
+        o.sliderValue = vert->value();
+        o.pageStep = vert->pageStep();
+        return vert->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &o, vert->mapFromGlobal(ecran), vert);
+    };
+    const QPoint piste = pointDeLaBarre(vert, QStyle::SC_ScrollBarAddPage);
+    QVERIFY2(partieSous(piste) == QStyle::SC_ScrollBarAddPage, qPrintable(QStringLiteral("no track on a bar %1 px high")
+                                                                              .arg(vert->height())));
+    QVERIFY(EntreeX::clique(piste));
+    QTRY_VERIFY2_WITH_TIMEOUT(vert->value() == vert->pageStep(),
+                              qPrintable(QStringLiteral("bar %1 px high, at %2").arg(vert->height()).arg(vert->value())),
+                              ServeurX::Attente);
+    QVERIFY(EntreeX::clique(pointDeLaBarre(vert, QStyle::SC_ScrollBarSubPage)));
+    QTRY_COMPARE_WITH_TIMEOUT(vert->value(), 0, ServeurX::Attente);
+
+    // Down row by row from the first mark, then a mark typed: each key in a box in sight.
+    QVERIFY(EntreeX::clique(note->mapToGlobal(note->rect().center())));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), note, ServeurX::Attente);
+    for (int p = 1; p <= 6; ++p) {
+        QVERIFY(EntreeX::touche(QStringLiteral("Down")));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f->controle(C::Notes, p), ServeurX::Attente);
+        QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f).isEmpty(), qPrintable(QStringLiteral("row %1: ").arg(p) + focusHorsDeVue(f)),
+                                  ServeurX::Attente);
+    }
+    QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("7")}));
+    QTRY_COMPARE_WITH_TIMEOUT(qobject_cast<QLineEdit *>(f->controle(C::Notes, 6))->text(), QStringLiteral("7"), ServeurX::Attente);
+    QVERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(focusHorsDeVue(f)));
 }
 
 QTEST_MAIN(TestFrmNotes)

@@ -1,13 +1,16 @@
+#include "../support/serveurx.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
-// The program itself starts on the offscreen platform and ends cleanly when asked to.
+// The program itself starts on the offscreen platform, or on an X server, and ends cleanly when asked to.
 class TestDemarrage : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,9 @@ private slots:
     void sousNohup();
     void mesureDemarrage_data();
     void mesureDemarrage();
+    void finNormaleSousX();
+    void finNormaleX_data();
+    void finNormaleX();
 
 private:
     QTemporaryDir m_dossier;
@@ -156,5 +162,60 @@ void TestDemarrage::mesureDemarrage()
     QVERIFY(mots[1].toLong() > 0);
 }
 
-QTEST_GUILESS_MAIN(TestDemarrage)
+// Started and ended as a teacher does on a real display, under openbox: finNormaleX on an X server
+// of its own.
+void TestDemarrage::finNormaleSousX()
+{
+    if (!ServeurX::disponible(true))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
+    QVERIFY2(x.lanceCas(QStringLiteral("finNormaleX")), x.sortie());
+}
+
+void TestDemarrage::finNormaleX_data()
+{
+    QTest::addColumn<QStringList>("touches"); // to the main window, X key names
+    QTest::newRow("Fichier > Quitter") << QStringList{QStringLiteral("alt+f"), QStringLiteral("q")};
+    QTest::newRow("fermeture par openbox") << QStringList{QStringLiteral("alt+F4")};
+}
+
+// The case itself, run by finNormaleSousX: once its main window shows, the program ends with status 0
+// on the keys. Built with the sanitizers, that is with no leak reported at its end, counted as on a
+// teacher's machine, without the suite's list of what it leaves out.
+void TestDemarrage::finNormaleX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QStringList, touches);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LSAN_OPTIONS"));
+    env.remove(QStringLiteral("QUABRELIS_ESSAI_X"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(m_exe, {});
+    QVERIFY(p.waitForStarted());
+    const auto arret = qScopeGuard([&p] {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+    });
+    // The main window, once the splash has gone, given the keys.
+    const QStringList fenetre{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                              QStringLiteral("^Quabrelis$")};
+    QTRY_VERIFY_WITH_TIMEOUT(EntreeX::xdotool(fenetre), ServeurX::Attente);
+    QVERIFY(EntreeX::xdotool(fenetre + QStringList{QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
+    QCOMPARE(p.state(), QProcess::Running);
+    QVERIFY(EntreeX::touches(touches));
+    // It may have ended already.
+    QVERIFY2(p.state() == QProcess::NotRunning || p.waitForFinished(ServeurX::Attente), "the program is still running");
+    const QByteArray sortie = p.readAll();
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == 0, sortie.right(ServeurX::TailleResume).constData());
+}
+
+QTEST_MAIN(TestDemarrage)
 #include "tst_demarrage.moc"

@@ -23,6 +23,7 @@
 #include "sheettools/ui/frmdeplacernotes.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -985,13 +987,28 @@ void frmNotes::resizeEvent(QResizeEvent *e)
     m_aides->setGeometry(0, height() - pixels(HauteurAides), width(), pixels(HauteurAides));
     // Its own range, or as far as a low window needs for the last class line to come above the help
     // strip.
-    QWidget *derniere = controle(C::Appreciations, FeuilleNotes::taille(C::Appreciations) - 1);
-    const int bas = derniere->mapTo(m_fond, QPoint(0, derniere->height())).y();
-    m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(HautDuFond) + bas - m_aides->y()) * Affichage::TwipsParPixel));
+    if (QWidget *derniere = controle(C::Appreciations, FeuilleNotes::taille(C::Appreciations) - 1)) {
+        const int bas = derniere->mapTo(m_fond, QPoint(0, derniere->height())).y();
+        m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(HautDuFond) + bas - m_aides->y()) * Affichage::TwipsParPixel));
+    }
     m_barreHorizontale->resize(pixels(w - 360), m_barreHorizontale->height());
     m_entete->resize(pixels(w + 900), m_entete->height());
     QWidget *aides = controle(C::Aides, 0);
     aides->resize(pixels(w), aides->height());
+}
+
+QSize frmNotes::tailleMinimale()
+{
+    // Rounded up: all that is asked for is there.
+    const auto auMoins = [](int twips) { return (twips + Affichage::TwipsParPixel - 1) / Affichage::TwipsParPixel; };
+    // The first mark column ends left of the vertical bar (Left = W - 360).
+    const int largeur = auMoins(5395 + 10 + 570 + 360);
+    // The first row ends above the help strip; the vertical bar (Height = H - 3010) holds its two
+    // arrows, its least thumb and as much track again, where a click beside the thumb lands.
+    const QStyle *style = QApplication::style();
+    const int barre = 2 * (style->pixelMetric(QStyle::PM_ScrollBarExtent) + style->pixelMetric(QStyle::PM_ScrollBarSliderMin));
+    const int hauteur = std::max(auMoins(HautDuFond + 720 + 600 + 240 + HauteurAides), auMoins(3010) + barre);
+    return {largeur, hauteur};
 }
 
 void frmNotes::GardeLigneVisible(QWidget *ctl, bool versLeHaut)

@@ -55,6 +55,10 @@ public:
     QScrollBar *barreVerticale() const { return m_barreVerticale; }
     QScrollBar *barreHorizontale() const { return m_barreHorizontale; }
 
+    // The least outer size, in pixels, that shows a whole pupil row (its name, averages and first
+    // mark), a vertical bar whose track a click can find, the horizontal bar and the help strip.
+    static QSize tailleMinimale();
+
     // Keeps the row of the box that just received the focus on screen, one row (255 twips) per call.
     void GardeLigneVisible(QWidget *ctl, bool versLeHaut);
 

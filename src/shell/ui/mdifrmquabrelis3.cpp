@@ -249,6 +249,9 @@ mdifrmQuabrelis3::mdifrmQuabrelis3(QWidget *parent)
     m_zone = new QMdiArea(centre);
     m_zone->setBackground(Affichage::couleur(CouleursVB::FaceBouton));
     pile->addWidget(m_zone, 1);
+    // The floor: the sheet, which takes the whole area, keeps a row, its bars and its help strip in
+    // sight. The layout adds the toolbar and the menu bar.
+    m_zone->setMinimumSize(frmNotes::tailleMinimale() + 2 * QSize(m_zone->frameWidth(), m_zone->frameWidth()));
     setCentralWidget(centre);
     creeMenus();
     connect(m_zone, &QMdiArea::subWindowActivated, this, &mdifrmQuabrelis3::basculeMenus);
@@ -510,6 +513,8 @@ int mdifrmQuabrelis3::choisitTrimestre()
 void mdifrmQuabrelis3::afficheFeuille(FeuilleNotes &feuille)
 {
     auto *fenetre = new frmNotes(feuille);
+    // Restored from its full size, its own frame keeps the same floor.
+    fenetre->setMinimumSize(frmNotes::tailleMinimale());
     m_sousFenetre = m_zone->addSubWindow(fenetre);
     // The only child: it takes the whole client area.
     m_sousFenetre->showMaximized();
