@@ -46,6 +46,8 @@ using C = FeuilleNotes::Controle;
 
 namespace {
 
+const QString TexteAubert = QStringLiteral("Résultats fragiles : l'attention en classe doit s'améliorer.");
+
 QString decrit(const QRect &r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -97,6 +99,54 @@ QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
     o.pageStep = barre->pageStep();
     const QRect r = barre->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, barre);
     return barre->mapToGlobal(partie == QStyle::SC_ScrollBarAddPage ? QPoint(r.right() - 2, r.center().y()) : r.center());
+}
+
+// Counts a widget's focus-outs.
+class FiltreFocus : public QObject
+{
+public:
+    FiltreFocus(QWidget *w, int *sorties)
+        : QObject(w)
+        , m_sorties(sorties)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            ++*m_sorties;
+        return false;
+    }
+
+private:
+    int *m_sorties;
+};
+
+// A gesture of the mouse on a scroll bar of the sheet, by its name: "piste+h" clicks the horizontal
+// bar's track towards its end, "fleche-v" the vertical bar's arrow towards its start, "pouce+h" drags
+// the horizontal bar's thumb to the end of its track. True once the bar has moved, or stands at the
+// end it was sent to.
+bool gesteSurUneBarre(frmNotes *f, const QString &geste)
+{
+    QScrollBar *barre = geste.endsWith(u'h') ? f->barreHorizontale() : f->barreVerticale();
+    const bool versLaFin = geste.at(geste.size() - 2) == u'+';
+    const int avant = barre->value();
+    const int fin = versLaFin ? barre->maximum() : barre->minimum();
+    bool fait = false;
+    if (geste.startsWith(QLatin1String("piste"))) {
+        fait = EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
+    } else if (geste.startsWith(QLatin1String("fleche"))) {
+        fait = EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+    } else if (geste.startsWith(QLatin1String("pouce"))) {
+        // Pressed on the thumb, then along the bar past the end of its track, in two moves.
+        const QPoint depart = pointDeLaBarre(barre, QStyle::SC_ScrollBarSlider);
+        const QPoint bout = pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+        fait = EntreeX::deplace(depart) && EntreeX::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
+               && EntreeX::deplace((depart + bout) / 2) && EntreeX::deplace(bout)
+               && EntreeX::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return fait && QTest::qWaitFor([barre, fin] { return barre->value() == fin; }, ServeurX::Attente);
+    }
+    return fait && QTest::qWaitFor([barre, avant, fin] { return barre->value() != avant || avant == fin; }, ServeurX::Attente);
 }
 
 } // namespace
@@ -153,6 +203,10 @@ private slots:
     void noteRefuseeSousX();
     void noteRefuseeAuClavierX_data();
     void noteRefuseeAuClavierX();
+    void barresEtCurseurSousX_data();
+    void barresEtCurseurSousX();
+    void selectionApresLesBarresX_data();
+    void selectionApresLesBarresX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -202,6 +256,7 @@ private:
     }
 
     // The main window at its first size with the 50-pupil class open on term 1, as a teacher has it.
+    // The second row is AUBERT's, marked 13,50 in assignment 1 and with an appreciation.
     frmNotes *ouvreLaClasse(mdifrmQuabrelis3 &principale);
 
     std::unique_ptr<QTemporaryDir> m_dossier;
@@ -1071,6 +1126,15 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
     const EmplacementsClasse::Emplacement app = EmplacementsClasse::celluleEleve(1, MSGrille::colonneAppreciation(1));
     d.tampon(app.champ, app.ligne) = ValeurStockee::texte(
         QStringLiteral("Ensemble correct ; des efforts à poursuivre en géométrie, un trimestre sérieux."));
+    auto met = [&d](int p, int colonne, const QString &texte) {
+        const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(p, colonne);
+        d.tampon(e.champ, e.ligne) = ValeurStockee::texte(texte);
+    };
+    // First in every order of names.
+    met(1, 0, QStringLiteral("ABADIE"));
+    met(2, 0, QStringLiteral("AUBERT"));
+    met(2, MSGrille::colonneNote(1, 1), QStringLiteral("13,50"));
+    met(2, MSGrille::colonneAppreciation(1), TexteAubert);
     const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
     if (!FichierClasse::enregistre(chemin, d))
         return nullptr;
@@ -1324,9 +1388,10 @@ void TestFrmNotes::noteRefuseeAuClavierX_data()
     // ABADIE's mark of assignment 1, on 20, typed 21: the message, the mark sent back selected.
     QTest::newRow("note refusée") << "txtNotes0" << QStringList{"ctrl+a", "2", "1", "Tab"} << QStringList{"Return"}
                                   << "txtNotes0" << treizeTab << "13,00" << "13,0";
-    // The first mark of assignment 2, which has no maximum yet: the question, then the next mark.
+    // The first mark of assignment 2, which has no maximum yet: the question, then AUBERT's mark (13,50
+    // in assignment 1).
     QTest::newRow("maximum demandé") << "txtNotes50" << QStringList{"1", "5", "Tab"} << QStringList{"2", "0", "Return"}
-                                     << "txtNotes51" << treizeTab << "13,00" << "10,3";
+                                     << "txtNotes51" << treizeTab << "13,00" << "13,3";
     // A letter: the not-graded prompt, closed with no choice, the letter taken back.
     QTest::newRow("lettre") << "txtNotes0" << QStringList{"ctrl+a", "a"} << QStringList{"Escape"} << "txtNotes0"
                             << QStringList{"BackSpace"} + treizeTab << "13,00" << "13,0";
@@ -1391,6 +1456,101 @@ void TestFrmNotes::noteRefuseeAuClavierX()
                               ServeurX::Attente);
     const int p = FeuilleNotes::eleveDeNote(b->index());
     QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
+}
+
+void TestFrmNotes::barresEtCurseurSousX_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<bool>("gestionnaire");
+    for (const bool gestionnaire : {true, false}) {
+        const char *qui = gestionnaire ? "openbox" : "sans gestionnaire de fenetres";
+        QTest::addRow("%s, sélection", qui) << QStringLiteral("selectionApresLesBarresX") << gestionnaire;
+    }
+}
+
+// The scroll bars move the view and nothing else: with real clicks and keys through the window system.
+void TestFrmNotes::barresEtCurseurSousX()
+{
+    QFETCH(QString, cas);
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(cas), x.sortie());
+}
+
+void TestFrmNotes::selectionApresLesBarresX_data()
+{
+    QTest::addColumn<QStringList>("barres");  // gestures on the bars after Ctrl+A in AUBERT's mark
+    QTest::addColumn<QStringList>("touches"); // then typed
+    QTest::addColumn<QString>("note");        // AUBERT's mark in the file saved afterwards
+    QTest::addColumn<QString>("presse");      // the clipboard at the end, "6,5" at the start
+    auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    const QStringList six{QStringLiteral("6"), QStringLiteral("Tab")};
+    const QStringList pisteH = fois(12, "piste+h") + fois(14, "piste-h");
+    const QStringList pisteV = fois(4, "piste+v") + fois(6, "piste-v");
+    QTest::newRow("piste horizontale, 6") << pisteH << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("piste verticale, 6") << pisteV << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("pouces, 6") << QStringList{QStringLiteral("pouce+h"), QStringLiteral("pouce-h"), QStringLiteral("pouce+v"),
+                                              QStringLiteral("pouce-v")}
+                               << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("flèches, 6") << fois(3, "fleche+h") + fois(3, "fleche-h") + fois(2, "fleche+v") + fois(2, "fleche-v") << six
+                                << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("piste horizontale, Ctrl+V") << pisteH << QStringList{QStringLiteral("ctrl+v"), QStringLiteral("Tab")}
+                                               << QStringLiteral("6,50") << QStringLiteral("6,5");
+    QTest::newRow("piste verticale, Ctrl+X") << pisteV << QStringList{QStringLiteral("ctrl+x"), QStringLiteral("6"), QStringLiteral("Tab")}
+                                             << QStringLiteral("6,00") << QStringLiteral("13,50");
+}
+
+// The case itself, run by barresEtCurseurSousX: AUBERT's mark selected whole, the bars moved about,
+// then keys typed as if the bars had not moved.
+void TestFrmNotes::selectionApresLesBarresX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QStringList, barres);
+    QFETCH(QStringList, touches);
+    QFETCH(QString, note);
+    QFETCH(QString, presse);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    QApplication::clipboard()->setText(QStringLiteral("6,5"));
+    auto *b = qobject_cast<QLineEdit *>(f->controle(C::Notes, 1));
+    QCOMPARE(b->text(), QStringLiteral("13,50"));
+    QVERIFY(EntreeX::clique(b->mapToGlobal(b->rect().center())));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
+    QVERIFY(EntreeX::touche(QStringLiteral("ctrl+a")));
+    QTRY_COMPARE_WITH_TIMEOUT(b->selectedText(), QStringLiteral("13,50"), ServeurX::Attente);
+    const int curseur = b->cursorPosition();
+    // The box never loses the focus to a bar, not even for a moment.
+    int sorties = 0;
+    auto *guet = new FiltreFocus(b, &sorties);
+    for (int n = 0; n < barres.size(); ++n) {
+        const QString ou = QStringLiteral("after %1 (gesture %2)").arg(barres[n]).arg(n + 1);
+        QVERIFY2(gesteSurUneBarre(f, barres[n]), qPrintable(ou + QStringLiteral(": the bar did not move")));
+        QVERIFY2(QApplication::focusWidget() == b && sorties == 0,
+                 qPrintable(ou + QStringLiteral(": %1 focus-out, focus in %2")
+                                     .arg(sorties)
+                                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        QVERIFY2(b->selectedText() == QStringLiteral("13,50") && b->cursorPosition() == curseur,
+                 qPrintable(ou + QStringLiteral(": selection \"%1\", caret %2").arg(b->selectedText()).arg(b->cursorPosition())));
+        QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 1}));
+    }
+    delete guet;
+    QVERIFY(EntreeX::touches(touches));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f->controle(C::Notes, 2), ServeurX::Attente);
+    // As the sheet writes a mark it accepts: two places, then two blanks.
+    const QString ecrite = note + QStringLiteral("  ");
+    QCOMPARE(b->text(), ecrite);
+    QCOMPARE(QApplication::clipboard()->text(), presse);
+    QVERIFY(f->findChild<QAction *>(QStringLiteral("mnuEnregistrer")));
+    f->findChild<QAction *>(QStringLiteral("mnuEnregistrer"))->trigger();
+    DonneesFichierClasse d;
+    QVERIFY(FichierClasse::charge(DossierClasses() + QStringLiteral("/3emeB.not"), d));
+    const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(2, MSGrille::colonneNote(1, 1));
+    QCOMPARE(d.tampon(e.champ, e.ligne).enTexte(), ecrite);
 }
 
 QTEST_MAIN(TestFrmNotes)

@@ -855,6 +855,13 @@ void frmNotes::donneFocusA(Controle c, int i)
 
 void frmNotes::boiteEntree(Controle c, int i)
 {
+    // A click on a bar moves the view only. Looking for a widget to take a click's focus, Qt stops at
+    // one whose focus proxy has it already; without that the sub-window took the focus for the time
+    // of the click, and the box lost its selection on the way out.
+    if (QWidget *b = controle(c, i)) {
+        m_barreVerticale->setFocusProxy(b);
+        m_barreHorizontale->setFocusProxy(b);
+    }
     // The sheet's own moves (arrows, Enter, a refused mark sent back) come through donneFocusA,
     // which shows the box once it has the focus.
     if (m_focusEnCours || !m_feuille)
