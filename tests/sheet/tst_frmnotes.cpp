@@ -53,11 +53,15 @@ QString decrit(const QRect &r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Empty when the teacher sees where the next key lands: the caret of the box that has the focus
-// lies in the part of the sheet that no band, scroll bar or help strip covers, and so does the whole
-// box, or for a box wider than that part its start. Otherwise what is where. The caret is left out
-// while a box has not yet painted its text again, before which it is not where it shows.
-QString focusHorsDeVue(frmNotes *f, bool avecLeCurseur = true)
+// What of the box that has the focus must show: the caret and the box, or for a box wider than the
+// view its start, as a focus move shows them; the box alone, while a box has not yet painted its text
+// again, before which the caret is not where it shows; the caret, and the box if it fits, as typing
+// and a click show them.
+enum class Vu { BoiteEtCurseur, Boite, Curseur };
+
+// Empty when the teacher sees where the next key lands: what `vu` names lies in the part of the sheet
+// that no band, scroll bar or help strip covers. Otherwise what is where.
+QString focusHorsDeVue(frmNotes *f, Vu vu = Vu::BoiteEtCurseur)
 {
     auto *b = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (!b || !f->isAncestorOf(b))
@@ -72,10 +76,12 @@ QString focusHorsDeVue(frmNotes *f, bool avecLeCurseur = true)
         vue.setTop(bande.top());
     const QRect boite(b->mapTo(f, QPoint(0, 0)), b->size());
     const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(boite.topLeft());
-    const QRect doitSeVoir = boite.width() > vue.width() ? QRect(boite.topLeft(), QSize(1, boite.height())) : boite;
     const bool curseurVu = vue.contains(curseur.center())
                            && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size()));
-    if ((curseurVu || !avecLeCurseur) && vue.contains(doitSeVoir))
+    const bool boiteVue = boite.width() <= vue.width()  ? vue.contains(boite)
+                          : vu == Vu::Curseur ? true
+                                              : vue.contains(QRect(boite.topLeft(), QSize(1, boite.height())));
+    if ((curseurVu || vu == Vu::Boite) && boiteVue)
         return {};
     return QStringLiteral("%1 at %2, caret %3, view %4, bars %5 %6")
         .arg(b->objectName(), decrit(boite), decrit(curseur), decrit(vue))
@@ -207,6 +213,8 @@ private slots:
     void barresEtCurseurSousX();
     void selectionApresLesBarresX_data();
     void selectionApresLesBarresX();
+    void curseurApresLesBarresX_data();
+    void curseurApresLesBarresX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -888,7 +896,7 @@ void TestFrmNotes::composeHorsDeVue()
     m_fenetre->barreHorizontale()->setValue(9120);
     QVERIFY(!focusHorsDeVue(m_fenetre.get()).isEmpty());
     QString vu = QStringLiteral("not changed");
-    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), false); });
+    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), Vu::Boite); });
     QInputMethodEvent compose;
     compose.setCommitString(QStringLiteral("ê"));
     QApplication::sendEvent(titre, &compose);
@@ -1272,7 +1280,7 @@ void TestFrmNotes::focusEnVueAuClavierX()
     QScrollBar *vert = f->barreVerticale();
     for (BoiteFeuille *b : f->findChildren<BoiteFeuille *>())
         connect(b, &QLineEdit::textEdited, f, [&changes, f, b] {
-            const QString ou = focusHorsDeVue(f, false);
+            const QString ou = focusHorsDeVue(f, Vu::Boite);
             if (!ou.isEmpty() || QApplication::focusWidget() != b)
                 changes << b->objectName() + QStringLiteral(" changed: ") + ou;
         });
@@ -1465,10 +1473,12 @@ void TestFrmNotes::barresEtCurseurSousX_data()
     for (const bool gestionnaire : {true, false}) {
         const char *qui = gestionnaire ? "openbox" : "sans gestionnaire de fenetres";
         QTest::addRow("%s, sélection", qui) << QStringLiteral("selectionApresLesBarresX") << gestionnaire;
+        QTest::addRow("%s, curseur", qui) << QStringLiteral("curseurApresLesBarresX") << gestionnaire;
     }
 }
 
-// The scroll bars move the view and nothing else: with real clicks and keys through the window system.
+// The scroll bars move the view and nothing else, and the caret shows where it was put: with real
+// clicks and keys through the window system.
 void TestFrmNotes::barresEtCurseurSousX()
 {
     QFETCH(QString, cas);
@@ -1551,6 +1561,88 @@ void TestFrmNotes::selectionApresLesBarresX()
     QVERIFY(FichierClasse::charge(DossierClasses() + QStringLiteral("/3emeB.not"), d));
     const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(2, MSGrille::colonneNote(1, 1));
     QCOMPARE(d.tampon(e.champ, e.ligne).enTexte(), ecrite);
+}
+
+void TestFrmNotes::curseurApresLesBarresX_data()
+{
+    QTest::addColumn<QStringList>("barres");   // gestures on the bars first
+    QTest::addColumn<QString>("clic");         // then AUBERT's appreciation is clicked just before it
+    QTest::addColumn<QStringList>("avant");    // keys typed then
+    QTest::addColumn<bool>("auBord");          // which take the caret under the vertical bar
+    QTest::addColumn<QStringList>("touches");  // then one at a time, the caret seen after each
+    QTest::addColumn<QString>("texte");
+    auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    const QString doit = QStringLiteral("doit");
+    QStringList lettres;
+    for (const char *l : {"t", "r", "e", "s", "b", "i"})
+        lettres << QString::fromLatin1(l);
+    // The bar at its end: the appreciation's start lies under the left band, its end in view.
+    QTest::newRow("premier clic, zq") << fois(12, "piste+h") << doit << QStringList() << false
+                                      << QStringList{QStringLiteral("z"), QStringLiteral("q")}
+                                      << QStringLiteral("Résultats fragiles : l'attention en classe zqdoit s'améliorer.");
+    QTest::newRow("Fin, six lettres") << fois(12, "piste+h") << doit << QStringList{QStringLiteral("End")} << false << lettres
+                                      << TexteAubert + QStringLiteral("tresbi");
+    // Four steps back: its start in view, its end under the vertical bar.
+    QTest::newRow("Fin au bord, six lettres") << fois(12, "piste+h") + fois(4, "piste-h") << QStringLiteral("attention")
+                                              << QStringList{QStringLiteral("End")} << true << lettres
+                                              << TexteAubert + QStringLiteral("tresbi");
+}
+
+// The case itself, run by barresEtCurseurSousX: the columns out to the appreciations by the track, a
+// first click into AUBERT's appreciation, then keys. The caret goes where it was clicked and stays
+// under the pointer, and shows left of the vertical bar after each key.
+void TestFrmNotes::curseurApresLesBarresX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QStringList, barres);
+    QFETCH(QString, clic);
+    QFETCH(QStringList, avant);
+    QFETCH(bool, auBord);
+    QFETCH(QStringList, touches);
+    QFETCH(QString, texte);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    auto *b = qobject_cast<QLineEdit *>(f->controle(C::Appreciations, 1));
+    QCOMPARE(b->text(), TexteAubert);
+    for (const QString &geste : barres)
+        QVERIFY(gesteSurUneBarre(f, geste));
+    // Where the box draws the caret before that word, on the screen.
+    auto curseurAEcran = [b] { return b->mapToGlobal(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()); };
+    const int index = int(b->text().indexOf(clic));
+    const int ailleurs = b->cursorPosition();
+    b->setCursorPosition(index);
+    const QPoint point = curseurAEcran();
+    b->setCursorPosition(ailleurs);
+    QVERIFY(!b->hasFocus());
+    QVERIFY(f->barreVerticale()->mapToGlobal(QPoint(0, 0)).x() > point.x() + 10);
+    QVERIFY(EntreeX::clique(point));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Appreciations, 1}));
+    // Where it was clicked, seen, and still under the pointer.
+    QCOMPARE(b->cursorPosition(), index);
+    QVERIFY2(focusHorsDeVue(f, Vu::Curseur).isEmpty(), qPrintable(QStringLiteral("after the click: ") + focusHorsDeVue(f, Vu::Curseur)));
+    QVERIFY2(std::abs(curseurAEcran().x() - point.x()) <= 2,
+             qPrintable(QStringLiteral("caret at %1 on the screen, clicked at %2").arg(curseurAEcran().x()).arg(point.x())));
+    QVERIFY(avant.isEmpty() || EntreeX::touches(avant));
+    QCOMPARE(!focusHorsDeVue(f, Vu::Curseur).isEmpty(), auBord);
+    for (int n = 0; n < touches.size(); ++n) {
+        const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
+        const int x = curseurAEcran().x();
+        const bool vu = focusHorsDeVue(f, Vu::Curseur).isEmpty();
+        QVERIFY(EntreeX::touche(touches[n]));
+        QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f, Vu::Curseur).isEmpty(),
+                                  qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f, Vu::Curseur)), ServeurX::Attente);
+        const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(b->mapTo(f, QPoint(0, 0)));
+        QVERIFY2(curseur.right() < f->barreVerticale()->x(),
+                 qPrintable(ou + QStringLiteral(": caret %1, bar at %2").arg(decrit(curseur)).arg(f->barreVerticale()->x())));
+        // The least move: a caret in view slides by a letter at most, never a view's width.
+        QVERIFY2(!vu || std::abs(curseurAEcran().x() - x) <= b->fontMetrics().maxWidth(),
+                 qPrintable(ou + QStringLiteral(": the caret went from %1 to %2 on the screen").arg(x).arg(curseurAEcran().x())));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(b->text(), texte, ServeurX::Attente);
+    QCOMPARE(Feuille()->texte(C::Appreciations, 1), texte);
 }
 
 QTEST_MAIN(TestFrmNotes)

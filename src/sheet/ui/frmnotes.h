@@ -99,10 +99,14 @@ private:
     void afficheLectureSeule(Controle c, int i);
     void afficheApparence();
     void afficheLigne(int p, const EtatLigne &etat);
+    // What the least move that shows a box wider than the view brings in: its start, then the caret,
+    // for a box the focus moves into; the caret alone for typing and a click, so that the text does
+    // not slide under the teacher's eyes or pointer.
+    enum class Montrer { Debut, Curseur };
     void donneFocusA(Controle c, int i);
-    void boiteEntree(Controle c, int i);
-    void montreFocus();
-    void montreBoite(QLineEdit *b);
+    void boiteEntree(Controle c, int i, Qt::FocusReason raison);
+    void montreFocus(Montrer m = Montrer::Debut);
+    void montreBoite(QLineEdit *b, Montrer m);
     void boiteSaisie(Controle c, int i, const QString &texte);
 
     void barreVerticaleChange(int v);
