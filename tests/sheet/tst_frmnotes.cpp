@@ -192,6 +192,7 @@ private slots:
     void collage_data();
     void collage();
     void composeHorsDeVue();
+    void composeAuBord();
     void longueursAppreciations_data();
     void longueursAppreciations();
     void aideSurVol_data();
@@ -902,6 +903,30 @@ void TestFrmNotes::composeHorsDeVue()
     QApplication::sendEvent(titre, &compose);
     QVERIFY2(vu.isEmpty(), qPrintable(vu));
     QCOMPARE(feuille().texte(C::Dates, 1), QStringLiteral("ê"));
+}
+
+// A letter composed at the end of an appreciation that runs under the vertical bar: the caret after
+// it shows, not only the one before it.
+void TestFrmNotes::composeAuBord()
+{
+    montre();
+    QLineEdit *b = boite("txtAppreciations1");
+    feuille().fixeTexte(C::Appreciations, 1, TexteAubert);
+    b->setFocus();
+    QScrollBar *barre = m_fenetre->barreHorizontale();
+    const int bord = m_fenetre->barreVerticale()->x();
+    auto curseur = [&] { return b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(b->mapTo(m_fenetre.get(), QPoint(0, 0))); };
+    // The end of the text 20 pixels past the bar's left edge, the caret there.
+    b->end(false);
+    barre->setValue(barre->value() - (bord + 20 - curseur().center().x()) * Affichage::TwipsParPixel);
+    QVERIFY(curseur().center().x() > bord);
+    for (const QString &lettre : {QStringLiteral("ê"), QStringLiteral("û")}) {
+        QInputMethodEvent compose;
+        compose.setCommitString(lettre);
+        QApplication::sendEvent(b, &compose);
+        QVERIFY2(curseur().right() < bord, qPrintable(QStringLiteral("%1: caret %2, bar at %3").arg(lettre, decrit(curseur())).arg(bord)));
+    }
+    QCOMPARE(feuille().texte(C::Appreciations, 1), TexteAubert + QStringLiteral("êû"));
 }
 
 void TestFrmNotes::longueursAppreciations_data()
