@@ -157,8 +157,8 @@ private:
     bool m_focusEnCours = false;
     // The boxes whose keys the sheet is handling: their focus moves show at the keys' end.
     QList<QPointer<BoiteFeuille>> m_touchesEnCours;
-    // The box last brought into view: the focus back in it (the window activated again, a click on
-    // a scroll bar, a dialog closed) leaves the bars where the teacher put them.
+    // The box last brought into view: the focus back in it (the window activated again, a dialog
+    // closed) leaves the bars where the teacher put them.
     std::optional<FeuilleNotes::Position> m_boiteMontree;
     bool m_fermetureEnCours = false;
 };
