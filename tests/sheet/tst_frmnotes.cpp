@@ -46,16 +46,22 @@ using C = FeuilleNotes::Controle;
 
 namespace {
 
+const QString TexteAubert = QStringLiteral("Résultats fragiles : l'attention en classe doit s'améliorer.");
+
 QString decrit(const QRect &r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Empty when the teacher sees where the next key lands: the caret of the box that has the focus
-// lies in the part of the sheet that no band, scroll bar or help strip covers, and so does the whole
-// box, or for a box wider than that part its start. Otherwise what is where. The caret is left out
-// while a box has not yet painted its text again, before which it is not where it shows.
-QString focusHorsDeVue(frmNotes *f, bool avecLeCurseur = true)
+// What of the box that has the focus must show: the caret and the box, or for a box wider than the
+// view its start, as a focus move shows them; the box alone, while a box has not yet painted its text
+// again, before which the caret is not where it shows; the caret, and the box if it fits, as typing
+// and a click show them.
+enum class Vu { BoiteEtCurseur, Boite, Curseur };
+
+// Empty when the teacher sees where the next key lands: what `vu` names lies in the part of the sheet
+// that no band, scroll bar or help strip covers. Otherwise what is where.
+QString focusHorsDeVue(frmNotes *f, Vu vu = Vu::BoiteEtCurseur)
 {
     auto *b = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (!b || !f->isAncestorOf(b))
@@ -70,10 +76,12 @@ QString focusHorsDeVue(frmNotes *f, bool avecLeCurseur = true)
         vue.setTop(bande.top());
     const QRect boite(b->mapTo(f, QPoint(0, 0)), b->size());
     const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(boite.topLeft());
-    const QRect doitSeVoir = boite.width() > vue.width() ? QRect(boite.topLeft(), QSize(1, boite.height())) : boite;
     const bool curseurVu = vue.contains(curseur.center())
                            && f->screen()->geometry().contains(QRect(f->mapToGlobal(curseur.topLeft()), curseur.size()));
-    if ((curseurVu || !avecLeCurseur) && vue.contains(doitSeVoir))
+    const bool boiteVue = boite.width() <= vue.width()  ? vue.contains(boite)
+                          : vu == Vu::Curseur ? true
+                                              : vue.contains(QRect(boite.topLeft(), QSize(1, boite.height())));
+    if ((curseurVu || vu == Vu::Boite) && boiteVue)
         return {};
     return QStringLiteral("%1 at %2, caret %3, view %4, bars %5 %6")
         .arg(b->objectName(), decrit(boite), decrit(curseur), decrit(vue))
@@ -97,6 +105,54 @@ QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
     o.pageStep = barre->pageStep();
     const QRect r = barre->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, barre);
     return barre->mapToGlobal(partie == QStyle::SC_ScrollBarAddPage ? QPoint(r.right() - 2, r.center().y()) : r.center());
+}
+
+// Counts a widget's focus-outs.
+class FiltreFocus : public QObject
+{
+public:
+    FiltreFocus(QWidget *w, int *sorties)
+        : QObject(w)
+        , m_sorties(sorties)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            ++*m_sorties;
+        return false;
+    }
+
+private:
+    int *m_sorties;
+};
+
+// A gesture of the mouse on a scroll bar of the sheet, by its name: "piste+h" clicks the horizontal
+// bar's track towards its end, "fleche-v" the vertical bar's arrow towards its start, "pouce+h" drags
+// the horizontal bar's thumb to the end of its track. True once the bar has moved, or stands at the
+// end it was sent to.
+bool gesteSurUneBarre(frmNotes *f, const QString &geste)
+{
+    QScrollBar *barre = geste.endsWith(u'h') ? f->barreHorizontale() : f->barreVerticale();
+    const bool versLaFin = geste.at(geste.size() - 2) == u'+';
+    const int avant = barre->value();
+    const int fin = versLaFin ? barre->maximum() : barre->minimum();
+    bool fait = false;
+    if (geste.startsWith(QLatin1String("piste"))) {
+        fait = EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage));
+    } else if (geste.startsWith(QLatin1String("fleche"))) {
+        fait = EntreeX::clique(pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+    } else if (geste.startsWith(QLatin1String("pouce"))) {
+        // Pressed on the thumb, then along the bar past the end of its track, in two moves.
+        const QPoint depart = pointDeLaBarre(barre, QStyle::SC_ScrollBarSlider);
+        const QPoint bout = pointDeLaBarre(barre, versLaFin ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+        fait = EntreeX::deplace(depart) && EntreeX::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")})
+               && EntreeX::deplace((depart + bout) / 2) && EntreeX::deplace(bout)
+               && EntreeX::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return fait && QTest::qWaitFor([barre, fin] { return barre->value() == fin; }, ServeurX::Attente);
+    }
+    return fait && QTest::qWaitFor([barre, avant, fin] { return barre->value() != avant || avant == fin; }, ServeurX::Attente);
 }
 
 } // namespace
@@ -136,6 +192,7 @@ private slots:
     void collage_data();
     void collage();
     void composeHorsDeVue();
+    void composeAuBord();
     void longueursAppreciations_data();
     void longueursAppreciations();
     void aideSurVol_data();
@@ -156,6 +213,12 @@ private slots:
     void fenetreMinimaleSousX();
     void fenetreMinimaleX_data();
     void fenetreMinimaleX();
+    void barresEtCurseurSousX_data();
+    void barresEtCurseurSousX();
+    void selectionApresLesBarresX_data();
+    void selectionApresLesBarresX();
+    void curseurApresLesBarresX_data();
+    void curseurApresLesBarresX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -205,6 +268,7 @@ private:
     }
 
     // The main window at its first size with the 50-pupil class open on term 1, as a teacher has it.
+    // The second row is AUBERT's, marked 13,50 in assignment 1 and with an appreciation.
     frmNotes *ouvreLaClasse(mdifrmQuabrelis3 &principale);
 
     std::unique_ptr<QTemporaryDir> m_dossier;
@@ -841,12 +905,36 @@ void TestFrmNotes::composeHorsDeVue()
     m_fenetre->barreHorizontale()->setValue(9120);
     QVERIFY(!focusHorsDeVue(m_fenetre.get()).isEmpty());
     QString vu = QStringLiteral("not changed");
-    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), false); });
+    connect(titre, &QLineEdit::textEdited, this, [&] { vu = focusHorsDeVue(m_fenetre.get(), Vu::Boite); });
     QInputMethodEvent compose;
     compose.setCommitString(QStringLiteral("ê"));
     QApplication::sendEvent(titre, &compose);
     QVERIFY2(vu.isEmpty(), qPrintable(vu));
     QCOMPARE(feuille().texte(C::Dates, 1), QStringLiteral("ê"));
+}
+
+// A letter composed at the end of an appreciation that runs under the vertical bar: the caret after
+// it shows, not only the one before it.
+void TestFrmNotes::composeAuBord()
+{
+    montre();
+    QLineEdit *b = boite("txtAppreciations1");
+    feuille().fixeTexte(C::Appreciations, 1, TexteAubert);
+    b->setFocus();
+    QScrollBar *barre = m_fenetre->barreHorizontale();
+    const int bord = m_fenetre->barreVerticale()->x();
+    auto curseur = [&] { return b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(b->mapTo(m_fenetre.get(), QPoint(0, 0))); };
+    // The end of the text 20 pixels past the bar's left edge, the caret there.
+    b->end(false);
+    barre->setValue(barre->value() - (bord + 20 - curseur().center().x()) * Affichage::TwipsParPixel);
+    QVERIFY(curseur().center().x() > bord);
+    for (const QString &lettre : {QStringLiteral("ê"), QStringLiteral("û")}) {
+        QInputMethodEvent compose;
+        compose.setCommitString(lettre);
+        QApplication::sendEvent(b, &compose);
+        QVERIFY2(curseur().right() < bord, qPrintable(QStringLiteral("%1: caret %2, bar at %3").arg(lettre, decrit(curseur())).arg(bord)));
+    }
+    QCOMPARE(feuille().texte(C::Appreciations, 1), TexteAubert + QStringLiteral("êû"));
 }
 
 void TestFrmNotes::longueursAppreciations_data()
@@ -1079,6 +1167,15 @@ frmNotes *TestFrmNotes::ouvreLaClasse(mdifrmQuabrelis3 &principale)
     const EmplacementsClasse::Emplacement app = EmplacementsClasse::celluleEleve(1, MSGrille::colonneAppreciation(1));
     d.tampon(app.champ, app.ligne) = ValeurStockee::texte(
         QStringLiteral("Ensemble correct ; des efforts à poursuivre en géométrie, un trimestre sérieux."));
+    auto met = [&d](int p, int colonne, const QString &texte) {
+        const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(p, colonne);
+        d.tampon(e.champ, e.ligne) = ValeurStockee::texte(texte);
+    };
+    // First in every order of names.
+    met(1, 0, QStringLiteral("ABADIE"));
+    met(2, 0, QStringLiteral("AUBERT"));
+    met(2, MSGrille::colonneNote(1, 1), QStringLiteral("13,50"));
+    met(2, MSGrille::colonneAppreciation(1), TexteAubert);
     const QString chemin = DossierClasses() + QStringLiteral("/3emeB.not");
     if (!FichierClasse::enregistre(chemin, d))
         return nullptr;
@@ -1216,7 +1313,7 @@ void TestFrmNotes::focusEnVueAuClavierX()
     QScrollBar *vert = f->barreVerticale();
     for (BoiteFeuille *b : f->findChildren<BoiteFeuille *>())
         connect(b, &QLineEdit::textEdited, f, [&changes, f, b] {
-            const QString ou = focusHorsDeVue(f, false);
+            const QString ou = focusHorsDeVue(f, Vu::Boite);
             if (!ou.isEmpty() || QApplication::focusWidget() != b)
                 changes << b->objectName() + QStringLiteral(" changed: ") + ou;
         });
@@ -1332,9 +1429,10 @@ void TestFrmNotes::noteRefuseeAuClavierX_data()
     // ABADIE's mark of assignment 1, on 20, typed 21: the message, the mark sent back selected.
     QTest::newRow("note refusée") << "txtNotes0" << QStringList{"ctrl+a", "2", "1", "Tab"} << QStringList{"Return"}
                                   << "txtNotes0" << treizeTab << "13,00" << "13,0";
-    // The first mark of assignment 2, which has no maximum yet: the question, then the next mark.
+    // The first mark of assignment 2, which has no maximum yet: the question, then AUBERT's mark (13,50
+    // in assignment 1).
     QTest::newRow("maximum demandé") << "txtNotes50" << QStringList{"1", "5", "Tab"} << QStringList{"2", "0", "Return"}
-                                     << "txtNotes51" << treizeTab << "13,00" << "10,3";
+                                     << "txtNotes51" << treizeTab << "13,00" << "13,3";
     // A letter: the not-graded prompt, closed with no choice, the letter taken back.
     QTest::newRow("lettre") << "txtNotes0" << QStringList{"ctrl+a", "a"} << QStringList{"Escape"} << "txtNotes0"
                             << QStringList{"BackSpace"} + treizeTab << "13,00" << "13,0";
@@ -1532,6 +1630,185 @@ void TestFrmNotes::fenetreMinimaleX()
     QVERIFY(EntreeX::touches({QStringLiteral("ctrl+a"), QStringLiteral("7")}));
     QTRY_COMPARE_WITH_TIMEOUT(qobject_cast<QLineEdit *>(f->controle(C::Notes, 6))->text(), QStringLiteral("7"), ServeurX::Attente);
     QVERIFY2(focusHorsDeVue(f).isEmpty(), qPrintable(focusHorsDeVue(f)));
+}
+
+void TestFrmNotes::barresEtCurseurSousX_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<bool>("gestionnaire");
+    for (const bool gestionnaire : {true, false}) {
+        const char *qui = gestionnaire ? "openbox" : "sans gestionnaire de fenetres";
+        QTest::addRow("%s, sélection", qui) << QStringLiteral("selectionApresLesBarresX") << gestionnaire;
+        QTest::addRow("%s, curseur", qui) << QStringLiteral("curseurApresLesBarresX") << gestionnaire;
+    }
+}
+
+// The scroll bars move the view and nothing else, and the caret shows where it was put: with real
+// clicks and keys through the window system.
+void TestFrmNotes::barresEtCurseurSousX()
+{
+    QFETCH(QString, cas);
+    QFETCH(bool, gestionnaire);
+    if (!ServeurX::disponible(gestionnaire))
+        QSKIP(ServeurX::absent());
+    ServeurX x;
+    QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
+    QVERIFY2(x.lanceCas(cas), x.sortie());
+}
+
+void TestFrmNotes::selectionApresLesBarresX_data()
+{
+    QTest::addColumn<QStringList>("barres");  // gestures on the bars after Ctrl+A in AUBERT's mark
+    QTest::addColumn<QStringList>("touches"); // then typed
+    QTest::addColumn<QString>("note");        // AUBERT's mark in the file saved afterwards
+    QTest::addColumn<QString>("presse");      // the clipboard at the end, "6,5" at the start
+    auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    const QStringList six{QStringLiteral("6"), QStringLiteral("Tab")};
+    const QStringList pisteH = fois(12, "piste+h") + fois(14, "piste-h");
+    const QStringList pisteV = fois(4, "piste+v") + fois(6, "piste-v");
+    QTest::newRow("piste horizontale, 6") << pisteH << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("piste verticale, 6") << pisteV << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("pouces, 6") << QStringList{QStringLiteral("pouce+h"), QStringLiteral("pouce-h"), QStringLiteral("pouce+v"),
+                                              QStringLiteral("pouce-v")}
+                               << six << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("flèches, 6") << fois(3, "fleche+h") + fois(3, "fleche-h") + fois(2, "fleche+v") + fois(2, "fleche-v") << six
+                                << QStringLiteral("6,00") << QStringLiteral("6,5");
+    QTest::newRow("piste horizontale, Ctrl+V") << pisteH << QStringList{QStringLiteral("ctrl+v"), QStringLiteral("Tab")}
+                                               << QStringLiteral("6,50") << QStringLiteral("6,5");
+    QTest::newRow("piste verticale, Ctrl+X") << pisteV << QStringList{QStringLiteral("ctrl+x"), QStringLiteral("6"), QStringLiteral("Tab")}
+                                             << QStringLiteral("6,00") << QStringLiteral("13,50");
+}
+
+// The case itself, run by barresEtCurseurSousX: AUBERT's mark selected whole, the bars moved about,
+// then keys typed as if the bars had not moved.
+void TestFrmNotes::selectionApresLesBarresX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QStringList, barres);
+    QFETCH(QStringList, touches);
+    QFETCH(QString, note);
+    QFETCH(QString, presse);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    QApplication::clipboard()->setText(QStringLiteral("6,5"));
+    auto *b = qobject_cast<QLineEdit *>(f->controle(C::Notes, 1));
+    QCOMPARE(b->text(), QStringLiteral("13,50"));
+    QVERIFY(EntreeX::clique(b->mapToGlobal(b->rect().center())));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
+    QVERIFY(EntreeX::touche(QStringLiteral("ctrl+a")));
+    QTRY_COMPARE_WITH_TIMEOUT(b->selectedText(), QStringLiteral("13,50"), ServeurX::Attente);
+    const int curseur = b->cursorPosition();
+    // The box never loses the focus to a bar, not even for a moment.
+    int sorties = 0;
+    auto *guet = new FiltreFocus(b, &sorties);
+    for (int n = 0; n < barres.size(); ++n) {
+        const QString ou = QStringLiteral("after %1 (gesture %2)").arg(barres[n]).arg(n + 1);
+        QVERIFY2(gesteSurUneBarre(f, barres[n]), qPrintable(ou + QStringLiteral(": the bar did not move")));
+        QVERIFY2(QApplication::focusWidget() == b && sorties == 0,
+                 qPrintable(ou + QStringLiteral(": %1 focus-out, focus in %2")
+                                     .arg(sorties)
+                                     .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
+        QVERIFY2(b->selectedText() == QStringLiteral("13,50") && b->cursorPosition() == curseur,
+                 qPrintable(ou + QStringLiteral(": selection \"%1\", caret %2").arg(b->selectedText()).arg(b->cursorPosition())));
+        QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 1}));
+    }
+    delete guet;
+    QVERIFY(EntreeX::touches(touches));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), f->controle(C::Notes, 2), ServeurX::Attente);
+    // As the sheet writes a mark it accepts: two places, then two blanks.
+    const QString ecrite = note + QStringLiteral("  ");
+    QCOMPARE(b->text(), ecrite);
+    QCOMPARE(QApplication::clipboard()->text(), presse);
+    QVERIFY(f->findChild<QAction *>(QStringLiteral("mnuEnregistrer")));
+    f->findChild<QAction *>(QStringLiteral("mnuEnregistrer"))->trigger();
+    DonneesFichierClasse d;
+    QVERIFY(FichierClasse::charge(DossierClasses() + QStringLiteral("/3emeB.not"), d));
+    const EmplacementsClasse::Emplacement e = EmplacementsClasse::celluleEleve(2, MSGrille::colonneNote(1, 1));
+    QCOMPARE(d.tampon(e.champ, e.ligne).enTexte(), ecrite);
+}
+
+void TestFrmNotes::curseurApresLesBarresX_data()
+{
+    QTest::addColumn<QStringList>("barres");   // gestures on the bars first
+    QTest::addColumn<QString>("clic");         // then AUBERT's appreciation is clicked just before it
+    QTest::addColumn<QStringList>("avant");    // keys typed then
+    QTest::addColumn<bool>("auBord");          // which take the caret under the vertical bar
+    QTest::addColumn<QStringList>("touches");  // then one at a time, the caret seen after each
+    QTest::addColumn<QString>("texte");
+    auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    const QString doit = QStringLiteral("doit");
+    QStringList lettres;
+    for (const char *l : {"t", "r", "e", "s", "b", "i"})
+        lettres << QString::fromLatin1(l);
+    // The bar at its end: the appreciation's start lies under the left band, its end in view.
+    QTest::newRow("premier clic, zq") << fois(12, "piste+h") << doit << QStringList() << false
+                                      << QStringList{QStringLiteral("z"), QStringLiteral("q")}
+                                      << QStringLiteral("Résultats fragiles : l'attention en classe zqdoit s'améliorer.");
+    QTest::newRow("Fin, six lettres") << fois(12, "piste+h") << doit << QStringList{QStringLiteral("End")} << false << lettres
+                                      << TexteAubert + QStringLiteral("tresbi");
+    // Four steps back: its start in view, its end under the vertical bar.
+    QTest::newRow("Fin au bord, six lettres") << fois(12, "piste+h") + fois(4, "piste-h") << QStringLiteral("attention")
+                                              << QStringList{QStringLiteral("End")} << true << lettres
+                                              << TexteAubert + QStringLiteral("tresbi");
+}
+
+// The case itself, run by barresEtCurseurSousX: the columns out to the appreciations by the track, a
+// first click into AUBERT's appreciation, then keys. The caret goes where it was clicked and stays
+// under the pointer, and shows left of the vertical bar after each key.
+void TestFrmNotes::curseurApresLesBarresX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    QFETCH(QStringList, barres);
+    QFETCH(QString, clic);
+    QFETCH(QStringList, avant);
+    QFETCH(bool, auBord);
+    QFETCH(QStringList, touches);
+    QFETCH(QString, texte);
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    auto *b = qobject_cast<QLineEdit *>(f->controle(C::Appreciations, 1));
+    QCOMPARE(b->text(), TexteAubert);
+    for (const QString &geste : barres)
+        QVERIFY(gesteSurUneBarre(f, geste));
+    // Where the box draws the caret before that word, on the screen.
+    auto curseurAEcran = [b] { return b->mapToGlobal(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()); };
+    const int index = int(b->text().indexOf(clic));
+    const int ailleurs = b->cursorPosition();
+    b->setCursorPosition(index);
+    const QPoint point = curseurAEcran();
+    b->setCursorPosition(ailleurs);
+    QVERIFY(!b->hasFocus());
+    QVERIFY(f->barreVerticale()->mapToGlobal(QPoint(0, 0)).x() > point.x() + 10);
+    QVERIFY(EntreeX::clique(point));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Appreciations, 1}));
+    // Where it was clicked, seen, and still under the pointer.
+    QCOMPARE(b->cursorPosition(), index);
+    QVERIFY2(focusHorsDeVue(f, Vu::Curseur).isEmpty(), qPrintable(QStringLiteral("after the click: ") + focusHorsDeVue(f, Vu::Curseur)));
+    QVERIFY2(std::abs(curseurAEcran().x() - point.x()) <= 2,
+             qPrintable(QStringLiteral("caret at %1 on the screen, clicked at %2").arg(curseurAEcran().x()).arg(point.x())));
+    QVERIFY(avant.isEmpty() || EntreeX::touches(avant));
+    QCOMPARE(!focusHorsDeVue(f, Vu::Curseur).isEmpty(), auBord);
+    for (int n = 0; n < touches.size(); ++n) {
+        const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
+        const int x = curseurAEcran().x();
+        const bool vu = focusHorsDeVue(f, Vu::Curseur).isEmpty();
+        QVERIFY(EntreeX::touche(touches[n]));
+        QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f, Vu::Curseur).isEmpty(),
+                                  qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f, Vu::Curseur)), ServeurX::Attente);
+        const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(b->mapTo(f, QPoint(0, 0)));
+        QVERIFY2(curseur.right() < f->barreVerticale()->x(),
+                 qPrintable(ou + QStringLiteral(": caret %1, bar at %2").arg(decrit(curseur)).arg(f->barreVerticale()->x())));
+        // The least move: a caret in view slides by a letter at most, never a view's width.
+        QVERIFY2(!vu || std::abs(curseurAEcran().x() - x) <= b->fontMetrics().maxWidth(),
+                 qPrintable(ou + QStringLiteral(": the caret went from %1 to %2 on the screen").arg(x).arg(curseurAEcran().x())));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(b->text(), texte, ServeurX::Attente);
+    QCOMPARE(Feuille()->texte(C::Appreciations, 1), texte);
 }
 
 QTEST_MAIN(TestFrmNotes)

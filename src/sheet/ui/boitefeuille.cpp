@@ -18,13 +18,20 @@ bool BoiteFeuille::event(QEvent *e)
     // Before Tab and the other keys Qt takes for itself.
     if (e->type() == QEvent::KeyPress && m_feuille)
         m_feuille->toucheEnfoncee();
-    return QLineEdit::event(e);
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::InputMethod)
+        return QLineEdit::event(e);
+    const QString avant = text();
+    QPointer<BoiteFeuille> moi(this);
+    const bool traite = QLineEdit::event(e);
+    if (moi && text() != avant)
+        emit texteTape();
+    return traite;
 }
 
 void BoiteFeuille::focusInEvent(QFocusEvent *e)
 {
     QLineEdit::focusInEvent(e);
-    emit focusRecu(m_controle, m_index);
+    emit focusRecu(m_controle, m_index, e->reason());
 }
 
 void BoiteFeuille::keyPressEvent(QKeyEvent *e)
@@ -61,4 +68,12 @@ void BoiteFeuille::keyReleaseEvent(QKeyEvent *e)
     if (m_feuille)
         m_feuille->relache(m_controle, m_index);
     QLineEdit::keyReleaseEvent(e);
+}
+
+void BoiteFeuille::mousePressEvent(QMouseEvent *e)
+{
+    QPointer<BoiteFeuille> moi(this);
+    QLineEdit::mousePressEvent(e);
+    if (moi)
+        emit pressee();
 }

@@ -17,17 +17,23 @@ public:
     int index() const { return m_index; }
 
 signals:
-    void focusRecu(FeuilleNotes::Controle c, int index);
+    void focusRecu(FeuilleNotes::Controle c, int index, Qt::FocusReason raison);
     void saisi(FeuilleNotes::Controle c, int index, const QString &texte);
     // Around the sheet's handling of a key: a focus move it makes is complete only at the end.
     void toucheDebut();
     void toucheFin();
+    // A key or a composed text has changed the text, and the box has done with it: its caret stands
+    // where the next one goes.
+    void texteTape();
+    // A press of the mouse has put the caret.
+    void pressee();
 
 protected:
     bool event(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     QPointer<FeuilleNotes> m_feuille;

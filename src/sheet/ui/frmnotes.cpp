@@ -257,6 +257,12 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
         m_touchesEnCours.removeOne(b);
         montreFocus();
     });
+    connect(b, &BoiteFeuille::pressee, this, [this] { montreFocus(Montrer::Curseur); });
+    // What was typed shows, and the caret after it.
+    connect(b, &BoiteFeuille::texteTape, this, [this, b] {
+        if (b->hasFocus())
+            montreBoite(b, Montrer::Curseur);
+    });
     m_controles[size_t(c)][i] = b;
     appliqueLongueurMax(c, i);
     suitSouris(b, {Survol::Boite, c, i});
@@ -656,7 +662,7 @@ bool frmNotes::eventFilter(QObject *o, QEvent *e)
     case QEvent::InputMethod:
         // The teacher sees what a key changes: a box the bars moved away comes back first.
         if (auto *b = qobject_cast<QLineEdit *>(w); b && b->hasFocus() && changeLaBoite(e))
-            montreBoite(b);
+            montreBoite(b, Montrer::Curseur);
         break;
     case QEvent::MouseMove:
         survole(w, *it);
@@ -855,8 +861,15 @@ void frmNotes::donneFocusA(Controle c, int i)
     montreFocus();
 }
 
-void frmNotes::boiteEntree(Controle c, int i)
+void frmNotes::boiteEntree(Controle c, int i, Qt::FocusReason raison)
 {
+    // A click on a bar moves the view only. Looking for a widget to take a click's focus, Qt stops at
+    // one whose focus proxy has it already; without that the sub-window took the focus for the time
+    // of the click, and the box lost its selection on the way out.
+    if (QWidget *b = controle(c, i)) {
+        m_barreVerticale->setFocusProxy(b);
+        m_barreHorizontale->setFocusProxy(b);
+    }
     // The sheet's own moves (arrows, Enter, a refused mark sent back) come through donneFocusA,
     // which shows the box once it has the focus.
     if (m_focusEnCours || !m_feuille)
@@ -867,14 +880,16 @@ void frmNotes::boiteEntree(Controle c, int i)
     // The leave handling of the box left may have asked the focus back.
     if (!m_feuille)
         return;
+    // A click's focus comes before its press: the box shows once the press has put the caret where
+    // the box stood under the pointer (pressee).
     const FeuilleNotes::Position f = m_feuille->focus();
     if (!(f == FeuilleNotes::Position{c, i}))
         donneFocusA(f.controle, f.index);
-    else
+    else if (raison != Qt::MouseFocusReason)
         montreFocus();
 }
 
-void frmNotes::montreFocus()
+void frmNotes::montreFocus(Montrer m)
 {
     // A key's moves show once the key is done, after GardeLigneVisible has taken its row step.
     // A box destroyed within its key never says the key is done: that key is over.
@@ -886,22 +901,23 @@ void frmNotes::montreFocus()
     if (!b || !b->hasFocus() || m_boiteMontree == f)
         return;
     m_boiteMontree = f;
-    montreBoite(b);
+    montreBoite(b, m);
 }
 
 namespace {
 // How far a span [debut, fin) of the screen must move to show in the view [vueDebut, vueFin): the
-// least move that shows it whole. A span wider than the view shows from its start: it stays where
-// that start lies in the view's first half, else its start goes to the view's start, whence the
-// most of it shows. Then the caret [curseurDebut, curseurFin), which a long text may leave further.
-int decalage(int debut, int fin, int curseurDebut, int curseurFin, int vueDebut, int vueFin)
+// least move that shows it whole. A span wider than the view shows from its start if `debutDuTexte`:
+// it stays where that start lies in the view's first half, else its start goes to the view's start,
+// whence the most of it shows. Then the caret [curseurDebut, curseurFin), which a long text may leave
+// further.
+int decalage(int debut, int fin, int curseurDebut, int curseurFin, int vueDebut, int vueFin, bool debutDuTexte)
 {
     const int vue = vueFin - vueDebut;
     if (vue <= 0)
         return 0;
     int d = 0;
     if (fin - debut > vue) {
-        if (debut < vueDebut || debut > vueDebut + vue / 2)
+        if (debutDuTexte && (debut < vueDebut || debut > vueDebut + vue / 2))
             d = vueDebut - debut;
     } else if (debut < vueDebut) {
         d = vueDebut - debut;
@@ -916,7 +932,7 @@ int decalage(int debut, int fin, int curseurDebut, int curseurFin, int vueDebut,
 }
 } // namespace
 
-void frmNotes::montreBoite(QLineEdit *b)
+void frmNotes::montreBoite(QLineEdit *b, Montrer m)
 {
     // The rows slide under the bands and above the help strip; the columns of the right block and
     // its headings under the left band and the vertical bar. The bars keep to their ranges: a box
@@ -932,13 +948,13 @@ void frmNotes::montreBoite(QLineEdit *b)
         const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int x = boite.left() + std::clamp(curseur.left(), 0, std::max(0, b->width() - curseur.width()));
         const int d = decalage(boite.left(), boite.right() + 1, x, x + curseur.width(), bandes.right() + 1,
-                               m_barreVerticale->x());
+                               m_barreVerticale->x(), m == Montrer::Debut);
         if (d)
             m_barreHorizontale->setValue(m_barreHorizontale->value() - d * Affichage::TwipsParPixel);
     }
     if (suitLaVerticale) {
         const int d =
-            decalage(boite.top(), boite.bottom() + 1, boite.top(), boite.bottom() + 1, bandes.bottom() + 1, m_aides->y());
+            decalage(boite.top(), boite.bottom() + 1, boite.top(), boite.bottom() + 1, bandes.bottom() + 1, m_aides->y(), true);
         if (d)
             m_barreVerticale->setValue(m_barreVerticale->value() - d * Affichage::TwipsParPixel);
     }

@@ -103,10 +103,14 @@ private:
     void afficheLectureSeule(Controle c, int i);
     void afficheApparence();
     void afficheLigne(int p, const EtatLigne &etat);
+    // What the least move that shows a box wider than the view brings in: its start, then the caret,
+    // for a box the focus moves into; the caret alone for typing and a click, so that the text does
+    // not slide under the teacher's eyes or pointer.
+    enum class Montrer { Debut, Curseur };
     void donneFocusA(Controle c, int i);
-    void boiteEntree(Controle c, int i);
-    void montreFocus();
-    void montreBoite(QLineEdit *b);
+    void boiteEntree(Controle c, int i, Qt::FocusReason raison);
+    void montreFocus(Montrer m = Montrer::Debut);
+    void montreBoite(QLineEdit *b, Montrer m);
     void boiteSaisie(Controle c, int i, const QString &texte);
 
     void barreVerticaleChange(int v);
@@ -157,8 +161,8 @@ private:
     bool m_focusEnCours = false;
     // The boxes whose keys the sheet is handling: their focus moves show at the keys' end.
     QList<QPointer<BoiteFeuille>> m_touchesEnCours;
-    // The box last brought into view: the focus back in it (the window activated again, a click on
-    // a scroll bar, a dialog closed) leaves the bars where the teacher put them.
+    // The box last brought into view: the focus back in it (the window activated again, a dialog
+    // closed) leaves the bars where the teacher put them.
     std::optional<FeuilleNotes::Position> m_boiteMontree;
     bool m_fermetureEnCours = false;
 };
