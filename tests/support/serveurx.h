@@ -92,14 +92,14 @@ public:
     }
 
     // Ties a process about to start to this one: it gets `signal` when this one ends, however it
-    // ends. Its own processes are its concern: the case's program ties the web page window's the
-    // same way.
+    // ends. The web page window's program, which a case may start, ends with the case on its own: its
+    // input closes.
     static void lie(QProcess &p, int signal = SIGKILL)
     {
         const pid_t parent = ::getpid();
         p.setChildProcessModifier([parent, signal] {
             ::prctl(PR_SET_PDEATHSIG, signal);
-            // Ended between the fork and the line above.
+            // This one ended before the line above.
             if (::getppid() != parent)
                 ::_exit(127);
         });
