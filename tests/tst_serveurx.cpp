@@ -289,7 +289,6 @@ void TestServeurX::finAvecLeParent()
     QProcess parent;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("QUABRELIS_ESSAI_GROUPE"), QStringLiteral("1"));
-    environnement.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(ServeurX::delaiPour(1) + ServeurX::Preparation));
     parent.setProcessEnvironment(environnement);
     parent.setProcessChannelMode(QProcess::MergedChannels);
     // A session of its own, which all it starts joins.

@@ -41,8 +41,8 @@
 // The limits nest, the innermost first, so that a failing case is told by its parent: a wait in the
 // case (Attente), then each row of the case (LimiteLigne, Qt Test's own limit in the child), the
 // parent's wait for all the case's rows, the parent's own limit per row (QTEST_FUNCTION_TIMEOUT,
-// which tests/CMakeLists.txt sets for a program with X cases and lanceCas checks), and ctest's limit
-// on an entry that holds one such parent row (tests/tranche.sh).
+// LimiteParent unless set, which lanceCas checks), and ctest's limit on an entry that holds one such
+// parent row (tests/tranche.sh, tests/CMakeLists.txt).
 class ServeurX
 {
 public:
@@ -83,7 +83,10 @@ public:
     {
         return lignes * limiteLigne + Demarrage;
     }
-    // Qt Test's limit on each row of this program, which wraps the wait for a case.
+    // Qt Test's limit on each row of a program with X cases, which wraps the wait for a case of three
+    // rows: set as the program starts, unless its environment says otherwise.
+    static constexpr int LimiteParent = 3 * LimiteLigne + Demarrage + Preparation;
+    // Qt Test's limit on each row of this program.
     static int limitePropre()
     {
         bool ok = false;
@@ -308,6 +311,15 @@ private:
     QByteArray m_resume;
     QByteArray m_erreur;
 };
+
+namespace ServeurXLimite {
+// Before Qt Test reads it, at the first row.
+inline const bool fixee = [] {
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ServeurX::LimiteParent));
+    return true;
+}();
+} // namespace ServeurXLimite
 
 // A person's input through the X server (XTest, by xdotool), for a case that ServeurX runs. Each call
 // returns once the server has taken the input and this program has handled what it sent back; a test
