@@ -1212,8 +1212,9 @@ void TestFrmNotes::focusEnVueSousX_data()
     QTest::addColumn<QString>("cas");
     QTest::addColumn<int>("part");
     QTest::addColumn<int>("parts");
-    for (int k = 0; k < 3; ++k)
-        QTest::addRow("clavier %d/3", k + 1) << QStringLiteral("focusEnVueAuClavierX") << k << 3;
+    // Three rows to a share at most: each parent row's limit covers three failing ones.
+    for (int k = 0; k < 4; ++k)
+        QTest::addRow("clavier %d/4", k + 1) << QStringLiteral("focusEnVueAuClavierX") << k << 4;
     QTest::newRow("barre") << QStringLiteral("barreLibreX") << 0 << 1;
 }
 
@@ -1226,9 +1227,9 @@ void TestFrmNotes::focusEnVueSousX()
     QFETCH(int, parts);
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
+    // Every share has rows: none means the listing failed.
     const QStringList lignes = ServeurX::lignesDuCas(cas, part, parts);
-    if (lignes.isEmpty())
-        QSKIP("no row of the case in this share");
+    QVERIFY2(!lignes.isEmpty(), "no row of the case listed for this share");
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
     QVERIFY2(x.lanceCas(lignes), x.sortie());

@@ -10,8 +10,18 @@
 #include <QSize>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTest>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+// A QTRY_ check that fails waits twice its time again, only to tell whether a longer time would have
+// done. The waits of an X case already allow for a machine many times slower: tripled, a few failing
+// ones outlast the limits around the case, which then end it before it says what failed.
+#undef QTRY_TIMEOUT_DEBUG_IMPL
+#define QTRY_TIMEOUT_DEBUG_IMPL(expr, timeoutValue, step)
 
 // An X server of the test's own (Xvfb), with openbox or no window manager, and a case of the test
 // program run on it as a child process. Inside that child, a person's input goes through the window
@@ -24,6 +34,15 @@
 //   QVERIFY2(x.lanceCas("monCasSousX"), x.sortie());   // sortie(): its failed checks, in short
 //
 // and in the case itself: if (!ServeurX::dansLeCas()) QSKIP(...), then EntreeX::...
+//
+// Every process started here ends with the one that started it, however that one ends (a failed
+// check, Qt Test's limit, a signal, a kill): no server, window manager or case outlives its test.
+//
+// The limits nest, the innermost first, so that a failing case is told by its parent: a wait in the
+// case (Attente), then each row of the case (LimiteLigne, Qt Test's own limit in the child), the
+// parent's wait for all the case's rows, the parent's own limit per row (QTEST_FUNCTION_TIMEOUT,
+// LimiteParent unless set, which lanceCas checks), and ctest's limit on an entry that holds one such
+// parent row (tests/tranche.sh, tests/CMakeLists.txt).
 class ServeurX
 {
 public:
@@ -51,12 +70,51 @@ public:
     // How long a case waits on the program and the window system (a window shown, a focus moved): a
     // loaded machine is many times slower than a quiet one.
     static constexpr int Attente = 60000;
+    // How long a row of a case may take, failed waits included: a few of them after the browser
+    // engine's slowest start.
+    static constexpr int LimiteLigne = 300000;
+    // A case's program, around its rows: its start, its end, and its output read.
+    static constexpr int Demarrage = 60000;
+    // What a parent row does before its case (the server, the window manager, the listing of the
+    // rows: one Attente each at most) and after (ending the case).
+    static constexpr int Preparation = 4 * Attente;
+    // The parent's wait for a case of `lignes` rows, each allowed `limiteLigne`.
+    static constexpr int delaiPour(int lignes, int limiteLigne = LimiteLigne)
+    {
+        return lignes * limiteLigne + Demarrage;
+    }
+    // Qt Test's limit on each row of a program with X cases, which wraps the wait for a case of three
+    // rows: set as the program starts, unless its environment says otherwise.
+    static constexpr int LimiteParent = 3 * LimiteLigne + Demarrage + Preparation;
+    // Qt Test's limit on each row of this program.
+    static int limitePropre()
+    {
+        bool ok = false;
+        const int limite = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+        return ok && limite > 0 ? limite : 300000;
+    }
+
+    // Ties a process about to start to this one: it gets `signal` when this one ends, however it
+    // ends. The web page window's program, which a case may start, ends with the case on its own: its
+    // input closes.
+    static void lie(QProcess &p, int signal = SIGKILL)
+    {
+        const pid_t parent = ::getpid();
+        p.setChildProcessModifier([parent, signal] {
+            ::prctl(PR_SET_PDEATHSIG, signal);
+            // This one ended before the line above.
+            if (::getppid() != parent)
+                ::_exit(127);
+        });
+    }
 
     bool demarre(QSize taille = QSize(1024, 768), bool gestionnaire = true)
     {
         // Xvfb writes the number of a free display on its output once it takes clients. What it says
         // besides (keymap warnings at each client) would fill a pipe nobody reads, and stop it.
         m_serveur.setStandardErrorFile(QProcess::nullDevice());
+        // Asked to end rather than killed, it removes its lock file and socket.
+        lie(m_serveur, SIGTERM);
         m_serveur.start(programme("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                             QStringLiteral("0"),
                                             QStringLiteral("%1x%2x24").arg(taille.width()).arg(taille.height()),
@@ -77,6 +135,7 @@ public:
             return true;
         m_gestionnaire.setProcessEnvironment(m_environnement);
         m_gestionnaire.setStandardErrorFile(QProcess::nullDevice());
+        lie(m_gestionnaire, SIGTERM);
         // openbox runs its start-up command once it manages the screen: a window shown before would
         // be framed late, or not at all.
         m_gestionnaire.start(programme("openbox"),
@@ -93,11 +152,13 @@ public:
 
     // The rows of a case of this test program ("cas:ligne", or the case alone when it has no data)
     // that fall to one part of `parts`, dealt out in turn: a long case run by several parent rows,
-    // which the suite runs apart, and a row added later to the case still runs.
+    // which the suite runs apart, and a row added later to the case still runs. Empty when the listing
+    // failed: a parent that finds no row fails rather than skips.
     static QStringList lignesDuCas(const QString &cas, int part, int parts)
     {
         QProcess liste;
         liste.setStandardErrorFile(QProcess::nullDevice());
+        lie(liste);
         liste.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-datatags")});
         if (!liste.waitForFinished(Attente))
             liste.kill();
@@ -116,14 +177,27 @@ public:
 
     // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
     // when it ran and passed. When it did not, all it printed goes to the standard error, and
-    // sortie() tells the failed checks.
-    bool lanceCas(const QString &cas, int delai = 240000) { return lanceCas(QStringList{cas}, delai); }
+    // sortie() tells the failed checks. Each row has `limiteLigne`, and the case all its rows' time.
+    bool lanceCas(const QString &cas, int limiteLigne = LimiteLigne) { return lanceCas(QStringList{cas}, limiteLigne); }
     // Several, in one process: cases or rows of the same case.
-    bool lanceCas(const QStringList &lignes, int delai = 240000)
+    bool lanceCas(const QStringList &lignes, int limiteLigne = LimiteLigne)
     {
         const QString cas = lignes.value(0);
+        qsizetype nombre = 0;
+        for (const QString &l : lignes)
+            nombre += l.contains(u':') ? 1 : lignesDuCas(l, 0, 1).size();
+        if (nombre == 0)
+            return refuse("no row of the case " + lignes.join(u' ').toUtf8() + " was listed");
+        const int delai = delaiPour(int(nombre), limiteLigne);
+        // Qt Test's limit would end this program, case and all, before it says what the case did.
+        if (delai + Preparation > limitePropre())
+            return refuse(QByteArray::number(nombre) + " rows need " + QByteArray::number((delai + Preparation) / 1000)
+                          + " s, more than this program's own limit of " + QByteArray::number(limitePropre() / 1000)
+                          + " s (QTEST_FUNCTION_TIMEOUT): run fewer rows in each case");
         QProcess essai;
+        lie(essai);
         QProcessEnvironment environnement = m_environnement;
+        environnement.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(limiteLigne));
         // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
         // leaks. Nor is the keyboard library's strndup of the server's key names, which the sanitizer's
         // strndup check reports inside libxkbcommon-x11, outside our code.
@@ -185,17 +259,30 @@ private:
     {
         const auto coupe = [](const QByteArray &ligne) { return ligne.size() > 240 ? ligne.left(237) + "..." : ligne; };
         const QList<QByteArray> lignes = sortie.trimmed().split('\n');
-        // A failed check: its FAIL! line, what QCOMPARE adds (Actual, Expected) and its Loc: line.
+        // A failed check: its FAIL! line, what QCOMPARE adds (Actual, Expected) and its Loc: line. A
+        // row ended by its limit: Qt Test's word, and where in our tests it stood (the frames of the
+        // first stack trace that Qt Test prints, the one taken when the limit came).
+        static const QRegularExpression cadre(QStringLiteral(R"(^#\d+ .* at \S*tests/\S+:\d+$)"));
         QByteArray echecs;
+        QList<QByteArray> cadres;
+        bool premiereTrace = true;
         for (qsizetype i = 0; i < lignes.size(); ++i) {
-            if (!lignes[i].startsWith("FAIL!"))
-                continue;
-            QByteArray bloc = coupe(lignes[i]) + '\n';
-            for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
-                bloc += coupe(lignes[j]) + '\n';
+            QByteArray bloc;
+            if (lignes[i].startsWith("FAIL!") || lignes[i].startsWith("QFATAL")) {
+                bloc = coupe(lignes[i]) + '\n';
+                for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
+                    bloc += coupe(lignes[j]) + '\n';
+            } else if (lignes[i].startsWith("=== End of stack trace")) {
+                premiereTrace = false;
+            } else if (premiereTrace && cadre.match(QString::fromUtf8(lignes[i])).hasMatch()) {
+                cadres << coupe(lignes[i].mid(lignes[i].indexOf(" in ") + 4)) + '\n';
+            }
             if (echecs.size() + bloc.size() <= TailleResume / 2)
                 echecs += bloc;
         }
+        for (const QByteArray &c : std::as_const(cadres))
+            if (echecs.size() + c.size() <= TailleResume / 2)
+                echecs += c;
         QByteArray fin;
         for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
             const QByteArray ligne = coupe(lignes[i]) + '\n';
@@ -210,6 +297,12 @@ private:
         m_erreur = pourquoi;
         return false;
     }
+    bool refuse(const QByteArray &pourquoi)
+    {
+        m_sortie = m_resume = pourquoi;
+        std::fprintf(stderr, "%s\n", pourquoi.constData());
+        return false;
+    }
 
     QProcess m_serveur;
     QProcess m_gestionnaire;
@@ -218,6 +311,15 @@ private:
     QByteArray m_resume;
     QByteArray m_erreur;
 };
+
+namespace ServeurXLimite {
+// Before Qt Test reads it, at the first row.
+inline const bool fixee = [] {
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ServeurX::LimiteParent));
+    return true;
+}();
+} // namespace ServeurXLimite
 
 // A person's input through the X server (XTest, by xdotool), for a case that ServeurX runs. Each call
 // returns once the server has taken the input and this program has handled what it sent back; a test
@@ -228,6 +330,7 @@ inline bool xdotool(const QStringList &arguments)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    ServeurX::lie(p);
     p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), arguments);
     const bool ok = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     // The server has made the events before it answers this program's round trip: they are read and
