@@ -1509,7 +1509,7 @@ void TestFrmNotes::fenetreMinimaleSousX()
         QSKIP(ServeurX::absent());
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-    QVERIFY2(x.lanceCas(QStringLiteral("fenetreMinimaleX")), x.sortie());
+    QVERIFY2(x.lanceCas(QStringLiteral("fenetreMinimaleX"), ServeurX::LigneCourte), x.sortie());
 }
 
 void TestFrmNotes::fenetreMinimaleX_data()
@@ -1654,7 +1654,7 @@ void TestFrmNotes::barresEtCurseurSousX()
         QSKIP(ServeurX::absent());
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
-    QVERIFY2(x.lanceCas(cas), x.sortie());
+    QVERIFY2(x.lanceCas(cas, ServeurX::LigneCourte), x.sortie());
 }
 
 void TestFrmNotes::selectionApresLesBarresX_data()

@@ -1090,7 +1090,7 @@ void TestFenetrePrincipale::signalSousUneBoiteSousX()
         for (const char *ligne : {"note refusee, SIGHUP", "refus a l'ecran, SIGHUP", "invite pas note, SIGTERM", "question de Fermer, SIGHUP"})
             lignes << QStringLiteral("signalSousUneBoiteCas:") + QLatin1String(ligne);
     }
-    QVERIFY2(x.lanceCas(lignes), x.sortie());
+    QVERIFY2(x.lanceCas(lignes, ServeurX::LigneCourte), x.sortie());
 }
 
 void TestFenetrePrincipale::signalSousUneBoiteCas_data()

@@ -73,6 +73,10 @@ public:
     // How long a row of a case may take, failed waits included: a few of them after the browser
     // engine's slowest start.
     static constexpr int LimiteLigne = 300000;
+    // A row without the browser engine, whose checks wait one after the other and stop at the first
+    // that fails: its program's start and a failed wait, each many times their quiet time. Up to six
+    // such rows fit in one parent row.
+    static constexpr int LigneCourte = 150000;
     // A case's program, around its rows: its start, its end, and its output read.
     static constexpr int Demarrage = 60000;
     // What a parent row does before its case (the server, the window manager, the listing of the
