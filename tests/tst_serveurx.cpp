@@ -46,7 +46,8 @@ void TestServeurX::echecDUnCas_data()
                                                 "   Actual   (note)", ": \"7,25\"", ": \"10,00\"",
                                                 "tst_serveurx.cpp(", "Totals: 2 passed, 1 failed"};
     // A wait that fails is told at its own time, within the row's limit.
-    QTest::newRow("attente échouée") << QStringLiteral("casQuiAttend") << 4000
+    // The limit lies between the wait and three times it, with room for a loaded machine's start.
+    QTest::newRow("attente échouée") << QStringLiteral("casQuiAttend") << 40000
                                      << QByteArrayList{"FAIL!  : TestServeurX::casQuiAttend() Compared values are not the same",
                                                        ": \"7,25\"", "tst_serveurx.cpp("};
     // Ended by its own limit on a row, which its parent's wait covers: the parent still tells it.
@@ -107,7 +108,7 @@ void TestServeurX::casQuiAttend()
     if (!ServeurX::dansLeCas())
         QSKIP(ServeurX::horsDuCas());
     const QString note = QStringLiteral("7,25");
-    QTRY_COMPARE_WITH_TIMEOUT(note, QStringLiteral("10,00"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(note, QStringLiteral("10,00"), 20000);
 }
 
 // Never ends, but as its parent's child, which ends it.

@@ -1070,8 +1070,13 @@ void TestFenetrePrincipale::uneQuestionALaFois()
 void TestFenetrePrincipale::signalSousUneBoiteSousX_data()
 {
     QTest::addColumn<bool>("gestionnaire");
-    QTest::newRow("openbox") << true;
-    QTest::newRow("sans gestionnaire de fenetres") << false;
+    QTest::addColumn<int>("part");
+    // Each row of the case may wait a minute at each of its steps on a loaded machine: two shares, so
+    // that a parent row's wait stays within its own limit.
+    for (int part = 0; part < 2; ++part) {
+        QTest::addRow("openbox %d/2", part + 1) << true << part;
+        QTest::addRow("sans gestionnaire de fenetres %d/2", part + 1) << false << part;
+    }
 }
 
 // A signal while a box of ours is up, or while the box typed in holds a mark that it refuses, with the
@@ -1080,17 +1085,20 @@ void TestFenetrePrincipale::signalSousUneBoiteSousX_data()
 void TestFenetrePrincipale::signalSousUneBoiteSousX()
 {
     QFETCH(bool, gestionnaire);
+    QFETCH(int, part);
     if (!ServeurX::disponible(gestionnaire))
         QSKIP(ServeurX::absent());
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1400, 1000), gestionnaire), x.erreur());
-    QStringList lignes{QStringLiteral("signalSousUneBoiteCas")};
-    if (!gestionnaire) {
-        lignes.clear();
-        for (const char *ligne : {"note refusee, SIGHUP", "refus a l'ecran, SIGHUP", "invite pas note, SIGTERM", "question de Fermer, SIGHUP"})
-            lignes << QStringLiteral("signalSousUneBoiteCas:") + QLatin1String(ligne);
-    }
-    QVERIFY2(x.lanceCas(lignes, ServeurX::LigneCourte), x.sortie());
+    // The close box is on the window manager's frame: without one, that row has nothing to click.
+    QStringList toutes = ServeurX::lignesDuCas(QStringLiteral("signalSousUneBoiteCas"), 0, 1);
+    if (!gestionnaire)
+        toutes.removeAll(QStringLiteral("signalSousUneBoiteCas:case de fermeture"));
+    QStringList lignes;
+    for (qsizetype i = part; i < toutes.size(); i += 2)
+        lignes << toutes[i];
+    QVERIFY2(!lignes.isEmpty(), "no row of the case listed for this share");
+    QVERIFY2(x.lanceCas(lignes), x.sortie());
 }
 
 void TestFenetrePrincipale::signalSousUneBoiteCas_data()

@@ -122,7 +122,11 @@ public:
         m_serveur.start(programme("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                             QStringLiteral("0"),
                                             QStringLiteral("%1x%2x24").arg(taille.width()).arg(taille.height()),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                            // No key repeats of its own: on a loaded machine xdotool's
+                                            // release can come later than the repeat's delay, and "21"
+                                            // typed would read "221".
+                                            QStringLiteral("-r"), QStringLiteral("-ardelay"), QStringLiteral("60000")});
         if (!m_serveur.waitForStarted(30000))
             return echec(m_serveur.errorString().toUtf8());
         QByteArray numero;
@@ -202,6 +206,9 @@ public:
         lie(essai);
         QProcessEnvironment environnement = m_environnement;
         environnement.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(limiteLigne));
+        // A row ended by that limit is named by Qt Test's QFATAL line. The stack trace it would add runs
+        // a debugger over the program, which takes minutes on a loaded machine: past the wait below.
+        environnement.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
         // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
         // leaks. Nor is the keyboard library's strndup of the server's key names, which the sanitizer's
         // strndup check reports inside libxkbcommon-x11, outside our code.
@@ -264,29 +271,17 @@ private:
         const auto coupe = [](const QByteArray &ligne) { return ligne.size() > 240 ? ligne.left(237) + "..." : ligne; };
         const QList<QByteArray> lignes = sortie.trimmed().split('\n');
         // A failed check: its FAIL! line, what QCOMPARE adds (Actual, Expected) and its Loc: line. A
-        // row ended by its limit: Qt Test's word, and where in our tests it stood (the frames of the
-        // first stack trace that Qt Test prints, the one taken when the limit came).
-        static const QRegularExpression cadre(QStringLiteral(R"(^#\d+ .* at \S*tests/\S+:\d+$)"));
+        // row ended by its limit: Qt Test's QFATAL line, which names it.
         QByteArray echecs;
-        QList<QByteArray> cadres;
-        bool premiereTrace = true;
         for (qsizetype i = 0; i < lignes.size(); ++i) {
-            QByteArray bloc;
-            if (lignes[i].startsWith("FAIL!") || lignes[i].startsWith("QFATAL")) {
-                bloc = coupe(lignes[i]) + '\n';
-                for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
-                    bloc += coupe(lignes[j]) + '\n';
-            } else if (lignes[i].startsWith("=== End of stack trace")) {
-                premiereTrace = false;
-            } else if (premiereTrace && cadre.match(QString::fromUtf8(lignes[i])).hasMatch()) {
-                cadres << coupe(lignes[i].mid(lignes[i].indexOf(" in ") + 4)) + '\n';
-            }
+            if (!lignes[i].startsWith("FAIL!") && !lignes[i].startsWith("QFATAL"))
+                continue;
+            QByteArray bloc = coupe(lignes[i]) + '\n';
+            for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
+                bloc += coupe(lignes[j]) + '\n';
             if (echecs.size() + bloc.size() <= TailleResume / 2)
                 echecs += bloc;
         }
-        for (const QByteArray &c : std::as_const(cadres))
-            if (echecs.size() + c.size() <= TailleResume / 2)
-                echecs += c;
         QByteArray fin;
         for (qsizetype i = lignes.size() - 1; i >= 0; --i) {
             const QByteArray ligne = coupe(lignes[i]) + '\n';
