@@ -1488,8 +1488,9 @@ void TestFrmNotes::noteRefuseeAuClavierX()
     QTRY_VERIFY_WITH_TIMEOUT(!limite.isForever() && !QApplication::activeModalWidget(), 90000);
     guet.stop();
     QVERIFY2(repondu, "the box never had the keys");
-    // The keys go to that box, and Tab leaves it as any other.
-    QTRY_COMPARE_WITH_TIMEOUT(f->focusWidget(), b, ServeurX::Attente);
+    // The keys go to that box, and Tab leaves it as any other: once the window has them back, as a
+    // teacher sees it, which a loaded window manager gives later than the box's focus.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
     QVERIFY(EntreeX::touches(apres));
     QWidget *suivante = f->controle(C::Notes, b->index() + 1);
     QTRY_VERIFY2_WITH_TIMEOUT(b->text() == texte && QApplication::focusWidget() == suivante,
