@@ -304,15 +304,15 @@ void TestServeurX::finAvecLeParent()
             ::kill(p.pid, SIGKILL);
         parent.waitForFinished();
     });
-    // Everything up: the browser engine's processes are the last to come.
+    // Everything up: the browser engine's processes are the last to come. Xvfb, openbox, the case,
+    // quabrelis-web and its engine.
     const auto moteur = [&] {
         groupe = duGroupe(chef);
-        return std::any_of(groupe.cbegin(), groupe.cend(), [](const Processus &p) { return p.nom.startsWith("QtWebEngineProc"); });
+        return groupe.size() >= 6
+               && std::any_of(groupe.cbegin(), groupe.cend(), [](const Processus &p) { return p.nom.startsWith("QtWebEngineProc"); });
     };
     QVERIFY2(QTest::qWaitFor(moteur, 180000), noms(groupe) + parent.readAll());
-    QTest::qWait(500);
     groupe = duGroupe(chef);
-    QVERIFY2(groupe.size() >= 6, noms(groupe)); // Xvfb, openbox, the case, quabrelis-web, its engine
     QCOMPARE(::kill(chef, signal), 0);
     QVERIFY(parent.waitForFinished(ServeurX::Attente));
     const auto restants = [&groupe] {
