@@ -89,9 +89,8 @@ QString focusHorsDeVue(frmNotes *f, Vu vu = Vu::BoiteEtCurseur)
         .arg(f->barreHorizontale()->value());
 }
 
-// A part of a scroll bar (an arrow, or the track towards its far end, where the thumb comes last)
-// in screen pixels.
-QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
+// A scroll bar as its style lays it out.
+QStyleOptionSlider optionDeLaBarre(const QScrollBar *barre)
 {
     QStyleOptionSlider o;
     o.initFrom(barre);
@@ -103,6 +102,14 @@ QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
     o.sliderValue = barre->value();
     o.singleStep = barre->singleStep();
     o.pageStep = barre->pageStep();
+    return o;
+}
+
+// A part of a scroll bar (an arrow, or the track towards its far end, where the thumb comes last)
+// in screen pixels.
+QPoint pointDeLaBarre(QScrollBar *barre, QStyle::SubControl partie)
+{
+    const QStyleOptionSlider o = optionDeLaBarre(barre);
     const QRect r = barre->style()->subControlRect(QStyle::CC_ScrollBar, &o, partie, barre);
     return barre->mapToGlobal(partie == QStyle::SC_ScrollBarAddPage ? QPoint(r.right() - 2, r.center().y()) : r.center());
 }
@@ -1599,15 +1606,7 @@ void TestFrmNotes::fenetreMinimaleX()
     // The bar's track beyond the thumb moves it a page, then the track before it back. A bar too short
     // for a track beside its thumb fails before the click.
     const auto partieSous = [vert](QPoint ecran) {
-        QStyleOptionSlider o;
-        o.initFrom(vert);
-        o.subControls = QStyle::SC_All;
-        o.orientation = vert->orientation();
-        o.minimum = vert->minimum();
-        o.maximum = vert->maximum();
-        o.sliderPosition = vert->sliderPosition();
-        o.sliderValue = vert->value();
-        o.pageStep = vert->pageStep();
+        const QStyleOptionSlider o = optionDeLaBarre(vert);
         return vert->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &o, vert->mapFromGlobal(ecran), vert);
     };
     const QPoint piste = pointDeLaBarre(vert, QStyle::SC_ScrollBarAddPage);
