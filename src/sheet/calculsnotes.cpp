@@ -4,6 +4,7 @@
 #include "platform/dialogues.h"
 #include "classe/modquabrelis3.h"
 
+#include <algorithm>
 #include <QtGlobal>
 #include <cmath>
 
@@ -634,6 +635,7 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
         }
         // Moving through the boxes changes nothing: only a text typed marks the class (saisit).
         auto va = [this](C vers, int j) { m_feuille.donneFocus(vers, j); };
+        auto debut = [this](C vers, int j) { emit m_feuille.curseurDemande(vers, j, false); };
         switch (f.cle) {
         case Qt::Key_Down:
         case Qt::Key_Return:
@@ -641,11 +643,13 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
             if (i == 499) {
                 va(C::Notes, 0);
             } else {
+                debut(C::Notes, i + 1);
                 va(C::Notes, i + 1);
                 emit m_feuille.ligneAGarderVisible(C::Notes, i + 1, false);
             }
             return true;
         case Qt::Key_Up:
+            debut(C::Notes, std::max(i - 1, 0));
             if (i > 0) {
                 va(C::Notes, i - 1);
                 emit m_feuille.ligneAGarderVisible(C::Notes, i - 1, true);
@@ -654,16 +658,20 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
         case Qt::Key_Right:
             if (!f.curseurALaFin)
                 return false;
-            if (i < 450)
+            if (i < 450) {
+                debut(C::Notes, i + 50);
                 va(C::Notes, i + 50);
-            else
+            } else {
+                debut(C::BonusMalus, i - 450);
                 va(C::BonusMalus, i - 450);
+            }
             return true;
         case Qt::Key_Left:
             if (i < FeuilleNotes::LignesEleves)
                 return false;
             if (!f.curseurAuDebut)
                 return false;
+            emit m_feuille.curseurDemande(C::Notes, i - 50, true);
             va(C::Notes, i - 50);
             return true;
         default:
@@ -683,6 +691,7 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (i < 49) {
+                emit m_feuille.curseurDemande(C::BonusMalus, i + 1, false);
                 m_feuille.donneFocus(C::BonusMalus, i + 1);
                 emit m_feuille.ligneAGarderVisible(C::BonusMalus, i + 1, false);
             } else {
@@ -691,6 +700,7 @@ bool CalculsNotes::touche(C c, int i, FeuilleNotes::Frappe &f)
             }
             return true;
         case Qt::Key_Up:
+            emit m_feuille.curseurDemande(C::BonusMalus, std::max(i - 1, 0), false);
             if (i > 0) {
                 m_feuille.donneFocus(C::BonusMalus, i - 1);
                 emit m_feuille.ligneAGarderVisible(C::BonusMalus, i - 1, true);

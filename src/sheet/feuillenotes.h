@@ -173,6 +173,9 @@ signals:
     void hautDeFeuilleDemande();
     // The whole text of a box selected, after a refusal sent the focus back to it.
     void selectionDemandee(FeuilleNotes::Controle c, int index);
+    // The caret of a box to its start or its end, before the keys move the focus into it: where it
+    // stood when the box was last left does not count.
+    void curseurDemande(FeuilleNotes::Controle c, int index, bool aLaFin);
 
 protected:
     // Change processing of one box, after its text changed.

@@ -470,19 +470,25 @@ void TestCalculsNotes::deplacements_data()
     QTest::addColumn<bool>("aLaFin");
     QTest::addColumn<int>("versControle");
     QTest::addColumn<int>("vers");
+    QTest::addColumn<QString>("curseur"); // where the box moved to gets its caret: "debut", "fin", or "" for where it was
     const int N = int(C::Notes), B = int(C::BonusMalus), A = int(C::Appreciations);
-    QTest::newRow("bas") << N << 7 << int(Qt::Key_Down) << true << true << N << 8;
-    QTest::newRow("entrée dernière") << N << 499 << int(Qt::Key_Return) << true << true << N << 0;
-    QTest::newRow("bas 49") << N << 49 << int(Qt::Key_Down) << true << true << N << 50;
-    QTest::newRow("haut 0") << N << 0 << int(Qt::Key_Up) << true << true << N << 0;
-    QTest::newRow("droite au milieu") << N << 7 << int(Qt::Key_Right) << true << false << N << 7;
-    QTest::newRow("droite fin") << N << 7 << int(Qt::Key_Right) << false << true << N << 57;
-    QTest::newRow("droite devoir 10") << N << 457 << int(Qt::Key_Right) << false << true << B << 7;
-    QTest::newRow("gauche colonne 1") << N << 7 << int(Qt::Key_Left) << true << false << N << 7;
-    QTest::newRow("gauche début") << N << 57 << int(Qt::Key_Left) << true << false << N << 7;
-    QTest::newRow("bonus bas 49") << B << 49 << int(Qt::Key_Down) << true << true << A << 0;
-    QTest::newRow("bonus droite") << B << 3 << int(Qt::Key_Right) << false << true << A << 3;
-    QTest::newRow("bonus gauche") << B << 3 << int(Qt::Key_Left) << true << false << N << 453;
+    const QString debut = QStringLiteral("debut"), fin = QStringLiteral("fin"), laisse;
+    QTest::newRow("bas") << N << 7 << int(Qt::Key_Down) << true << true << N << 8 << debut;
+    QTest::newRow("entrée dernière") << N << 499 << int(Qt::Key_Return) << true << true << N << 0 << laisse;
+    QTest::newRow("bas 49") << N << 49 << int(Qt::Key_Down) << true << true << N << 50 << debut;
+    QTest::newRow("haut") << N << 8 << int(Qt::Key_Up) << false << true << N << 7 << debut;
+    QTest::newRow("haut 0") << N << 0 << int(Qt::Key_Up) << false << true << N << 0 << debut;
+    QTest::newRow("droite au milieu") << N << 7 << int(Qt::Key_Right) << true << false << N << 7 << laisse;
+    QTest::newRow("droite fin") << N << 7 << int(Qt::Key_Right) << false << true << N << 57 << debut;
+    QTest::newRow("droite devoir 10") << N << 457 << int(Qt::Key_Right) << false << true << B << 7 << debut;
+    QTest::newRow("gauche colonne 1") << N << 7 << int(Qt::Key_Left) << true << false << N << 7 << laisse;
+    QTest::newRow("gauche début") << N << 57 << int(Qt::Key_Left) << true << false << N << 7 << fin;
+    QTest::newRow("bonus bas") << B << 3 << int(Qt::Key_Return) << false << true << B << 4 << debut;
+    QTest::newRow("bonus haut") << B << 3 << int(Qt::Key_Up) << false << true << B << 2 << debut;
+    QTest::newRow("bonus haut 0") << B << 0 << int(Qt::Key_Up) << false << true << B << 0 << debut;
+    QTest::newRow("bonus bas 49") << B << 49 << int(Qt::Key_Down) << true << true << A << 0 << laisse;
+    QTest::newRow("bonus droite") << B << 3 << int(Qt::Key_Right) << false << true << A << 3 << laisse;
+    QTest::newRow("bonus gauche") << B << 3 << int(Qt::Key_Left) << true << false << N << 453 << laisse;
 }
 
 void TestCalculsNotes::deplacements()
@@ -494,11 +500,21 @@ void TestCalculsNotes::deplacements()
     QFETCH(bool, aLaFin);
     QFETCH(int, versControle);
     QFETCH(int, vers);
+    QFETCH(QString, curseur);
     f().donneFocus(C(controle), depuis);
     FeuilleModifiee = false;
+    QSignalSpy curseurs(&f(), &FeuilleNotes::curseurDemande);
     FeuilleNotes::Frappe frappe{cle, {}, auDebut, aLaFin};
     f().touche(C(controle), depuis, frappe);
     QCOMPARE(f().focus(), (FeuilleNotes::Position{C(versControle), vers}));
+    // The caret is placed in the box the keys go to, whatever it was when that box was left.
+    QStringList demandes;
+    for (const QList<QVariant> &d : curseurs)
+        demandes << QStringLiteral("%1 %2 %3")
+                        .arg(int(d[0].value<C>()))
+                        .arg(d[1].toInt())
+                        .arg(d[2].toBool() ? QStringLiteral("fin") : QStringLiteral("debut"));
+    QCOMPARE(demandes, curseur.isEmpty() ? QStringList() : QStringList{QStringLiteral("%1 %2 %3").arg(versControle).arg(vers).arg(curseur)});
     // Moving through the boxes changes nothing to save.
     QVERIFY(!FeuilleModifiee);
 }

@@ -226,6 +226,7 @@ private slots:
     void selectionApresLesBarresX();
     void curseurApresLesBarresX_data();
     void curseurApresLesBarresX();
+    void hautApresUnParcoursX();
 
 private:
     FeuilleNotes &feuille() { return *Feuille(); }
@@ -1641,6 +1642,7 @@ void TestFrmNotes::barresEtCurseurSousX_data()
         const char *qui = gestionnaire ? "openbox" : "sans gestionnaire de fenetres";
         QTest::addRow("%s, sélection", qui) << QStringLiteral("selectionApresLesBarresX") << gestionnaire;
         QTest::addRow("%s, curseur", qui) << QStringLiteral("curseurApresLesBarresX") << gestionnaire;
+        QTest::addRow("%s, haut", qui) << QStringLiteral("hautApresUnParcoursX") << gestionnaire;
     }
 }
 
@@ -1733,26 +1735,38 @@ void TestFrmNotes::selectionApresLesBarresX()
 void TestFrmNotes::curseurApresLesBarresX_data()
 {
     QTest::addColumn<QStringList>("barres");   // gestures on the bars first
-    QTest::addColumn<QString>("clic");         // then AUBERT's appreciation is clicked just before it
-    QTest::addColumn<QStringList>("avant");    // keys typed then
-    QTest::addColumn<bool>("auBord");          // which take the caret under the vertical bar
+    QTest::addColumn<QString>("clic");         // then AUBERT's appreciation is clicked just before it, or amid its part in view
     QTest::addColumn<QStringList>("touches");  // then one at a time, the caret seen after each
     QTest::addColumn<QString>("texte");
     auto fois = [](int n, const char *quoi) { return QStringList(n, QString::fromLatin1(quoi)); };
+    auto lettres = [](const char *mot) {
+        QStringList l;
+        for (const char *c = mot; *c; ++c)
+            l << QString(QLatin1Char(*c));
+        return l;
+    };
     const QString doit = QStringLiteral("doit");
-    QStringList lettres;
-    for (const char *l : {"t", "r", "e", "s", "b", "i"})
-        lettres << QString::fromLatin1(l);
-    // The bar at its end: the appreciation's start lies under the left band, its end in view.
-    QTest::newRow("premier clic, zq") << fois(12, "piste+h") << doit << QStringList() << false
-                                      << QStringList{QStringLiteral("z"), QStringLiteral("q")}
+    const QString fin = QStringLiteral("End");
+    // The appreciation's start under the left band, its end in view.
+    QTest::newRow("premier clic, zq") << fois(9, "piste+h") << doit << lettres("zq")
                                       << QStringLiteral("Résultats fragiles : l'attention en classe zqdoit s'améliorer.");
-    QTest::newRow("Fin, six lettres") << fois(12, "piste+h") << doit << QStringList{QStringLiteral("End")} << false << lettres
+    QTest::newRow("Fin, six lettres") << fois(9, "piste+h") << doit << QStringList{fin} + lettres("tresbi")
                                       << TexteAubert + QStringLiteral("tresbi");
-    // Four steps back: its start in view, its end under the vertical bar.
-    QTest::newRow("Fin au bord, six lettres") << fois(12, "piste+h") + fois(4, "piste-h") << QStringLiteral("attention")
-                                              << QStringList{QStringLiteral("End")} << true << lettres
-                                              << TexteAubert + QStringLiteral("tresbi");
+    // Its start in view, its end under the vertical bar: End brings it out.
+    QTest::newRow("Fin au bord, six lettres") << fois(9, "piste+h") + fois(3, "piste-h") << QStringLiteral("attention")
+                                              << QStringList{fin} + lettres("tresbi") << TexteAubert + QStringLiteral("tresbi");
+    // Past where the bar used to stop, the text under the left band: a click past its end, then the
+    // end of the box comes left of the vertical bar.
+    const char *trente = "abcdefghijklmnopqrstuvwxyzabcd";
+    QTest::newRow("Fin, trente lettres") << fois(12, "piste+h") << QString() << QStringList{fin} + lettres(trente)
+                                         << TexteAubert + QString::fromLatin1(trente);
+    // The caret keys bring the caret back wherever it goes along a text wider than the view.
+    QTest::newRow("Fin, dix lettres, Début et flèches")
+        << fois(12, "piste+h") << QString()
+        << QStringList{fin} + lettres("abcdefghij")
+               + QStringList{QStringLiteral("Home"), fin, QStringLiteral("Home"), QStringLiteral("ctrl+Right"), QStringLiteral("shift+End"),
+                             QStringLiteral("Left"), QStringLiteral("ctrl+Left"), fin, QStringLiteral("BackSpace")}
+        << TexteAubert + QStringLiteral("abcdefghi");
 }
 
 // The case itself, run by barresEtCurseurSousX: the columns out to the appreciations by the track, a
@@ -1764,8 +1778,6 @@ void TestFrmNotes::curseurApresLesBarresX()
         QSKIP(ServeurX::horsDuCas());
     QFETCH(QStringList, barres);
     QFETCH(QString, clic);
-    QFETCH(QStringList, avant);
-    QFETCH(bool, auBord);
     QFETCH(QStringList, touches);
     QFETCH(QString, texte);
     mdifrmQuabrelis3 principale;
@@ -1777,39 +1789,111 @@ void TestFrmNotes::curseurApresLesBarresX()
         QVERIFY(gesteSurUneBarre(f, geste));
     // Where the box draws the caret before that word, on the screen.
     auto curseurAEcran = [b] { return b->mapToGlobal(b->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()); };
-    const int index = int(b->text().indexOf(clic));
+    const int barre = f->barreVerticale()->mapToGlobal(QPoint(0, 0)).x();
+    const QWidget *bande = f->findChild<QWidget *>(QStringLiteral("Frame2"));
+    const int bord = bande->mapToGlobal(QPoint(bande->width(), 0)).x();
+    const int index = int(b->text().indexOf(clic.isEmpty() ? QStringLiteral(".") : clic));
     const int ailleurs = b->cursorPosition();
     b->setCursorPosition(index);
-    const QPoint point = curseurAEcran();
+    QPoint point = curseurAEcran();
     b->setCursorPosition(ailleurs);
+    if (clic.isEmpty())
+        point.setX((bord + barre) / 2);
     QVERIFY(!b->hasFocus());
-    QVERIFY(f->barreVerticale()->mapToGlobal(QPoint(0, 0)).x() > point.x() + 10);
+    QVERIFY2(barre > point.x() + 10 && bord < point.x() - 10,
+             qPrintable(QStringLiteral("\"%1\" at %2 on the screen, out of the view from %3 to %4").arg(clic).arg(point.x()).arg(bord).arg(barre)));
     QVERIFY(EntreeX::clique(point));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), b, ServeurX::Attente);
     QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Appreciations, 1}));
     // Where it was clicked, seen, and still under the pointer.
-    QCOMPARE(b->cursorPosition(), index);
+    QVERIFY(clic.isEmpty() || b->cursorPosition() == index);
     QVERIFY2(focusHorsDeVue(f, Vu::Curseur).isEmpty(), qPrintable(QStringLiteral("after the click: ") + focusHorsDeVue(f, Vu::Curseur)));
-    QVERIFY2(std::abs(curseurAEcran().x() - point.x()) <= 2,
+    QVERIFY2(clic.isEmpty() || std::abs(curseurAEcran().x() - point.x()) <= 2,
              qPrintable(QStringLiteral("caret at %1 on the screen, clicked at %2").arg(curseurAEcran().x()).arg(point.x())));
-    QVERIFY(avant.isEmpty() || EntreeX::touches(avant));
-    QCOMPARE(!focusHorsDeVue(f, Vu::Curseur).isEmpty(), auBord);
     for (int n = 0; n < touches.size(); ++n) {
         const QString ou = QStringLiteral("after %1 (key %2)").arg(touches[n]).arg(n + 1);
         const int x = curseurAEcran().x();
         const bool vu = focusHorsDeVue(f, Vu::Curseur).isEmpty();
+        const int avant = b->cursorPosition();
         QVERIFY(EntreeX::touche(touches[n]));
+        // The key has been handled once the caret or the text moves; End at the end moves nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(b->cursorPosition() != avant || touches[n] == QLatin1String("End"), ServeurX::Attente);
         QTRY_VERIFY2_WITH_TIMEOUT(focusHorsDeVue(f, Vu::Curseur).isEmpty(),
                                   qPrintable(ou + QStringLiteral(": ") + focusHorsDeVue(f, Vu::Curseur)), ServeurX::Attente);
         const QRect curseur = b->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(b->mapTo(f, QPoint(0, 0)));
         QVERIFY2(curseur.right() < f->barreVerticale()->x(),
                  qPrintable(ou + QStringLiteral(": caret %1, bar at %2").arg(decrit(curseur)).arg(f->barreVerticale()->x())));
-        // The least move: a caret in view slides by a letter at most, never a view's width.
-        QVERIFY2(!vu || std::abs(curseurAEcran().x() - x) <= b->fontMetrics().maxWidth(),
+        // The least move: a letter typed with its caret in view slides it by a letter at most, never a
+        // view's width.
+        QVERIFY2(!vu || touches[n].size() > 1 || std::abs(curseurAEcran().x() - x) <= b->fontMetrics().maxWidth(),
                  qPrintable(ou + QStringLiteral(": the caret went from %1 to %2 on the screen").arg(x).arg(curseurAEcran().x())));
     }
     QTRY_COMPARE_WITH_TIMEOUT(b->text(), texte, ServeurX::Attente);
     QCOMPARE(Feuille()->texte(C::Appreciations, 1), texte);
+    // Keys that neither move the caret nor change the text leave the view where the bars put it.
+    QVERIFY(gesteSurUneBarre(f, QStringLiteral("piste-h")));
+    const int vue = f->barreHorizontale()->value();
+    QVERIFY(EntreeX::touches({QStringLiteral("ctrl+c"), QStringLiteral("shift"), QStringLiteral("ctrl")}));
+    QCOMPARE(f->barreHorizontale()->value(), vue);
+}
+
+// The case itself, run by barresEtCurseurSousX: a teacher's way through the first marks, with the
+// keys and the vertical bar. Up always leaves the caret at the start of the mark above, wherever it
+// stood when that mark was left (Tab left it at the end, all selected).
+void TestFrmNotes::hautApresUnParcoursX()
+{
+    if (!ServeurX::dansLeCas())
+        QSKIP(ServeurX::horsDuCas());
+    mdifrmQuabrelis3 principale;
+    frmNotes *f = ouvreLaClasse(principale);
+    QVERIFY(f);
+    auto note = [f](int i) { return qobject_cast<QLineEdit *>(f->controle(C::Notes, i)); };
+    auto dansLaNote = [&](int i, const char *ou) {
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == note(i); }, ServeurX::Attente)
+                   ? QString()
+                   : QStringLiteral("%1: the focus in %2, not in txtNotes%3")
+                         .arg(QString::fromLatin1(ou),
+                              QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"))
+                         .arg(i);
+    };
+    auto valeur = [](const char *v) {
+        QStringList t{QStringLiteral("ctrl+a")};
+        for (const char *c = v; *c; ++c)
+            t << (*c == ',' ? QStringLiteral("comma") : QString(QLatin1Char(*c)));
+        return t;
+    };
+    auto tape = [&](int i, const char *v) {
+        return EntreeX::touches(valeur(v))
+               && QTest::qWaitFor([&] { return note(i)->text() == QString::fromLatin1(v); }, ServeurX::Attente);
+    };
+    QVERIFY(EntreeX::clique(note(0)->mapToGlobal(note(0)->rect().center())));
+    QVERIFY2(dansLaNote(0, "the click").isEmpty(), qPrintable(dansLaNote(0, "the click")));
+    QVERIFY(EntreeX::touches({QStringLiteral("End"), QStringLiteral("Return"), QStringLiteral("Down"), QStringLiteral("Next"),
+                              QStringLiteral("Up")}));
+    QVERIFY2(dansLaNote(1, "Up").isEmpty(), qPrintable(dansLaNote(1, "Up")));
+    for (const char *v : {"0,01", "0,02", "0,03"})
+        QVERIFY2(tape(1, v), v);
+    QVERIFY(gesteSurUneBarre(f, QStringLiteral("piste+v")));
+    QVERIFY(EntreeX::touche(QStringLiteral("Up")));
+    QVERIFY2(dansLaNote(0, "Up").isEmpty(), qPrintable(dansLaNote(0, "Up")));
+    QVERIFY(tape(0, "0,04"));
+    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
+    QVERIFY2(dansLaNote(1, "Tab").isEmpty(), qPrintable(dansLaNote(1, "Tab")));
+    QVERIFY(gesteSurUneBarre(f, QStringLiteral("fleche-v")));
+    QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
+    QVERIFY2(dansLaNote(2, "Tab").isEmpty(), qPrintable(dansLaNote(2, "Tab")));
+    QVERIFY(tape(2, "0,05"));
+    QVERIFY(EntreeX::touches({QStringLiteral("Next"), QStringLiteral("Prior"), QStringLiteral("Up")}));
+    QVERIFY2(dansLaNote(1, "the last Up").isEmpty(), qPrintable(dansLaNote(1, "the last Up")));
+    QVERIFY2(note(1)->cursorPosition() == 0 && !note(1)->hasSelectedText(),
+             qPrintable(QStringLiteral("caret at %1 in \"%2\", \"%3\" selected")
+                            .arg(note(1)->cursorPosition())
+                            .arg(note(1)->text(), note(1)->selectedText())));
+    // Right moves along the mark rather than out of it.
+    QVERIFY(EntreeX::touche(QStringLiteral("Right")));
+    QTRY_COMPARE_WITH_TIMEOUT(note(1)->cursorPosition(), 1, ServeurX::Attente);
+    QCOMPARE(QApplication::focusWidget(), note(1));
+    QCOMPARE(Feuille()->focus(), (FeuilleNotes::Position{C::Notes, 1}));
 }
 
 QTEST_MAIN(TestFrmNotes)

@@ -21,11 +21,31 @@ bool BoiteFeuille::event(QEvent *e)
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::InputMethod)
         return QLineEdit::event(e);
     const QString avant = text();
+    const int curseur = cursorPosition();
+    const int debut = selectionStart();
+    const int longueur = int(selectedText().size());
     QPointer<BoiteFeuille> moi(this);
     const bool traite = QLineEdit::event(e);
-    if (moi && text() != avant)
-        emit texteTape();
+    if (moi
+        && (text() != avant || cursorPosition() != curseur || selectionStart() != debut || selectedText().size() != longueur
+            || toucheDuCurseur(e)))
+        emit curseurBouge();
     return traite;
+}
+
+bool BoiteFeuille::toucheDuCurseur(QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent *>(e)->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void BoiteFeuille::focusInEvent(QFocusEvent *e)

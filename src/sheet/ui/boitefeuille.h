@@ -22,9 +22,10 @@ signals:
     // Around the sheet's handling of a key: a focus move it makes is complete only at the end.
     void toucheDebut();
     void toucheFin();
-    // A key or a composed text has changed the text, and the box has done with it: its caret stands
-    // where the next one goes.
-    void texteTape();
+    // A key or a composed text has changed the text or moved the caret (the caret keys count even
+    // where it could go no further), and the box has done with it: its caret stands where the next
+    // one goes.
+    void curseurBouge();
     // A press of the mouse has put the caret.
     void pressee();
 
@@ -36,6 +37,9 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
+    // Home, End and the arrows along the text: the teacher looks for the caret after them.
+    static bool toucheDuCurseur(QEvent *e);
+
     QPointer<FeuilleNotes> m_feuille;
     FeuilleNotes::Controle m_controle;
     int m_index;

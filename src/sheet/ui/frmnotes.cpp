@@ -186,6 +186,10 @@ frmNotes::frmNotes(FeuilleNotes &feuille, QWidget *parent)
         if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)))
             b->selectAll();
     });
+    connect(&feuille, &FeuilleNotes::curseurDemande, this, [this](Controle c, int i, bool aLaFin) {
+        if (auto *b = qobject_cast<QLineEdit *>(controle(c, i)))
+            b->setCursorPosition(aLaFin ? int(b->text().size()) : 0);
+    });
     ListeEleves &eleves = feuille.eleves();
     connect(&eleves, &ListeEleves::debutSelectionne, this, &frmNotes::selectionneDebut);
     connect(&eleves, &ListeEleves::longueurMaxModifiee, this, &frmNotes::appliqueLongueurMax);
@@ -258,8 +262,8 @@ BoiteFeuille *frmNotes::creeBoite(Controle c, int i, QWidget *parent, int gauche
         montreFocus();
     });
     connect(b, &BoiteFeuille::pressee, this, [this] { montreFocus(Montrer::Curseur); });
-    // What was typed shows, and the caret after it.
-    connect(b, &BoiteFeuille::texteTape, this, [this, b] {
+    // What was typed shows, and the caret wherever a key put it.
+    connect(b, &BoiteFeuille::curseurBouge, this, [this, b] {
         if (b->hasFocus())
             montreBoite(b, Montrer::Curseur);
     });
@@ -1006,6 +1010,10 @@ void frmNotes::resizeEvent(QResizeEvent *e)
     if (QWidget *derniere = controle(C::Appreciations, FeuilleNotes::taille(C::Appreciations) - 1)) {
         const int bas = derniere->mapTo(m_fond, QPoint(0, derniere->height())).y();
         m_barreVerticale->setMaximum(std::max(MaxVerticale, (pixels(HautDuFond) + bas - m_aides->y()) * Affichage::TwipsParPixel));
+        // The same across: a narrow window brings the appreciations' right end left of the vertical bar,
+        // so that the caret at the end of a long one can always be seen.
+        const int droite = pixels(5395) + derniere->x() + derniere->width();
+        m_barreHorizontale->setMaximum(std::max(MaxHorizontale, (droite + 1 - m_barreVerticale->x()) * Affichage::TwipsParPixel));
     }
     m_barreHorizontale->resize(pixels(w - 360), m_barreHorizontale->height());
     m_entete->resize(pixels(w + 900), m_entete->height());
