@@ -90,8 +90,10 @@ public:
     static constexpr int attentePour(int limiteLigne = LimiteLigne) { return limiteLigne + Demarrage; }
     // The parent's wait for a case of `lignes` rows, each allowed `limiteLigne`: one child after the other.
     static constexpr int delaiPour(int lignes, int limiteLigne = LimiteLigne) { return lignes * attentePour(limiteLigne); }
-    // Qt Test's limit on each row of a program with X cases, which wraps the wait for a case of three
-    // rows (or of five short ones): set as the program starts, unless its environment says otherwise.
+    // Qt Test's limit in a program with X cases, which wraps a parent row's wait for a case of three
+    // rows (or of five short ones) and what the row does around it: set as the program starts, unless
+    // its environment says otherwise. The limit covers all the rows of a function run at once, and may
+    // carry one function's time into the next one's: tests/tranche.sh runs each parent row alone.
     static constexpr int LimiteParent = 3 * (LimiteLigne + Demarrage) + Preparation;
     // Qt Test's limit on each row of this program.
     static int limitePropre()
