@@ -217,6 +217,7 @@ private slots:
     void noteRefuseeSousX();
     void noteRefuseeAuClavierX_data();
     void noteRefuseeAuClavierX();
+    void fenetreMinimaleSousX_data();
     void fenetreMinimaleSousX();
     void fenetreMinimaleX_data();
     void fenetreMinimaleX();
@@ -1509,16 +1510,29 @@ void TestFrmNotes::noteRefuseeAuClavierX()
     QCOMPARE(qobject_cast<QLabel *>(f->controle(C::MoyenneTrimestre1, p))->text(), moyenne);
 }
 
+void TestFrmNotes::fenetreMinimaleSousX_data()
+{
+    // Rows for a share of the case, which the suite's slices run apart: five short rows at most to
+    // a share, which each parent row's limit covers.
+    QTest::addColumn<int>("part");
+    QTest::newRow("1/2") << 0;
+    QTest::newRow("2/2") << 1;
+}
+
 // The main window made smaller than its floor, as a teacher drags its edge: openbox holds it to the
 // size the window asks for. Without a window manager nothing holds a window to that, so only under
 // openbox. fenetreMinimaleX on an X server of its own.
 void TestFrmNotes::fenetreMinimaleSousX()
 {
+    QFETCH(int, part);
     if (!ServeurX::disponible(true))
         QSKIP(ServeurX::absent());
+    // Every share has rows: none means the listing failed.
+    const QStringList lignes = ServeurX::lignesDuCas(QStringLiteral("fenetreMinimaleX"), part, 2);
+    QVERIFY2(!lignes.isEmpty(), "no row of the case listed for this share");
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), true), x.erreur());
-    QVERIFY2(x.lanceCas(QStringLiteral("fenetreMinimaleX"), ServeurX::LigneCourte), x.sortie());
+    QVERIFY2(x.lanceCas(lignes, ServeurX::LigneCourte), x.sortie());
 }
 
 void TestFrmNotes::fenetreMinimaleX_data()
@@ -1636,13 +1650,18 @@ void TestFrmNotes::fenetreMinimaleX()
 
 void TestFrmNotes::barresEtCurseurSousX_data()
 {
+    // Rows for a share of each case, which the suite's slices run apart: five short rows at most to
+    // a share, which each parent row's limit covers.
     QTest::addColumn<QString>("cas");
     QTest::addColumn<bool>("gestionnaire");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
     for (const bool gestionnaire : {true, false}) {
         const char *qui = gestionnaire ? "openbox" : "sans gestionnaire de fenetres";
-        QTest::addRow("%s, sélection", qui) << QStringLiteral("selectionApresLesBarresX") << gestionnaire;
-        QTest::addRow("%s, curseur", qui) << QStringLiteral("curseurApresLesBarresX") << gestionnaire;
-        QTest::addRow("%s, haut", qui) << QStringLiteral("hautApresUnParcoursX") << gestionnaire;
+        for (int k = 0; k < 2; ++k)
+            QTest::addRow("%s, sélection %d/2", qui, k + 1) << QStringLiteral("selectionApresLesBarresX") << gestionnaire << k << 2;
+        QTest::addRow("%s, curseur", qui) << QStringLiteral("curseurApresLesBarresX") << gestionnaire << 0 << 1;
+        QTest::addRow("%s, haut", qui) << QStringLiteral("hautApresUnParcoursX") << gestionnaire << 0 << 1;
     }
 }
 
@@ -1652,11 +1671,16 @@ void TestFrmNotes::barresEtCurseurSousX()
 {
     QFETCH(QString, cas);
     QFETCH(bool, gestionnaire);
+    QFETCH(int, part);
+    QFETCH(int, parts);
     if (!ServeurX::disponible(gestionnaire))
         QSKIP(ServeurX::absent());
+    // Every share has rows: none means the listing failed.
+    const QStringList lignes = ServeurX::lignesDuCas(cas, part, parts);
+    QVERIFY2(!lignes.isEmpty(), "no row of the case listed for this share");
     ServeurX x;
     QVERIFY2(x.demarre(QSize(1024, 768), gestionnaire), x.erreur());
-    QVERIFY2(x.lanceCas(cas, ServeurX::LigneCourte), x.sortie());
+    QVERIFY2(x.lanceCas(lignes, ServeurX::LigneCourte), x.sortie());
 }
 
 void TestFrmNotes::selectionApresLesBarresX_data()

@@ -39,10 +39,14 @@
 // check, Qt Test's limit, a signal, a kill): no server, window manager or case outlives its test.
 //
 // The limits nest, the innermost first, so that a failing case is told by its parent: a wait in the
-// case (Attente), then each row of the case (LimiteLigne, Qt Test's own limit in the child), the
-// parent's wait for all the case's rows, the parent's own limit per row (QTEST_FUNCTION_TIMEOUT,
-// LimiteParent unless set, which lanceCas checks), and ctest's limit on an entry that holds one such
-// parent row (tests/tranche.sh, tests/CMakeLists.txt).
+// case (Attente), then each row of the case, which runs in a child process of its own with Qt Test's
+// limit set to the row's (LimiteLigne or LigneCourte): Qt Test's limit covers all the rows of a test
+// function run at once, and may carry one function's time into the next one's, so a child runs one
+// row and no more. Then the parent's wait for that child (the row's limit and the child's start and
+// end, Demarrage), the parent's own limit per row (QTEST_FUNCTION_TIMEOUT, LimiteParent unless set,
+// which covers all the children of a case and what the parent row does around them, and which
+// lanceCas checks), and ctest's limit on an entry that holds one such parent row (tests/tranche.sh,
+// which runs each parent row in a process of its own, and tests/CMakeLists.txt).
 class ServeurX
 {
 public:
@@ -74,22 +78,23 @@ public:
     // engine's slowest start.
     static constexpr int LimiteLigne = 300000;
     // A row without the browser engine, whose checks wait one after the other and stop at the first
-    // that fails: its program's start and a failed wait, each many times their quiet time. Up to six
+    // that fails: its program's start and a failed wait, each many times their quiet time. Up to five
     // such rows fit in one parent row.
     static constexpr int LigneCourte = 150000;
-    // A case's program, around its rows: its start, its end, and its output read.
+    // A child, around its row: its start, its end, and its output read.
     static constexpr int Demarrage = 60000;
     // What a parent row does before its case (the server, the window manager, the listing of the
     // rows: one Attente each at most) and after (ending the case).
     static constexpr int Preparation = 4 * Attente;
-    // The parent's wait for a case of `lignes` rows, each allowed `limiteLigne`.
-    static constexpr int delaiPour(int lignes, int limiteLigne = LimiteLigne)
-    {
-        return lignes * limiteLigne + Demarrage;
-    }
-    // Qt Test's limit on each row of a program with X cases, which wraps the wait for a case of three
-    // rows: set as the program starts, unless its environment says otherwise.
-    static constexpr int LimiteParent = 3 * LimiteLigne + Demarrage + Preparation;
+    // The parent's wait for one child, which runs one row allowed `limiteLigne`.
+    static constexpr int attentePour(int limiteLigne = LimiteLigne) { return limiteLigne + Demarrage; }
+    // The parent's wait for a case of `lignes` rows, each allowed `limiteLigne`: one child after the other.
+    static constexpr int delaiPour(int lignes, int limiteLigne = LimiteLigne) { return lignes * attentePour(limiteLigne); }
+    // Qt Test's limit in a program with X cases, which wraps a parent row's wait for a case of three
+    // rows (or of five short ones) and what the row does around it: set as the program starts, unless
+    // its environment says otherwise. The limit covers all the rows of a function run at once, and may
+    // carry one function's time into the next one's: tests/tranche.sh runs each parent row alone.
+    static constexpr int LimiteParent = 3 * (LimiteLigne + Demarrage) + Preparation;
     // Qt Test's limit on each row of this program.
     static int limitePropre()
     {
@@ -184,68 +189,47 @@ public:
     }
 
     // Runs one case of this test program on the server, all its rows, or one ("cas:ligne"); true
-    // when it ran and passed. When it did not, all it printed goes to the standard error, and
-    // sortie() tells the failed checks. Each row has `limiteLigne`, and the case all its rows' time.
+    // when it ran and passed. Each row runs in a child process of its own, one after the other, with
+    // `limiteLigne` as Qt Test's limit: a slow row takes nothing from the next one's time, and a row
+    // that fails or never ends leaves the next ones to run. When a row did not pass, all its child
+    // printed goes to the standard error, and sortie() tells the failed checks.
     bool lanceCas(const QString &cas, int limiteLigne = LimiteLigne) { return lanceCas(QStringList{cas}, limiteLigne); }
-    // Several, in one process: cases or rows of the same case.
+    // Several: cases, or rows of the same case; a case named alone runs all its rows (-datatags).
     bool lanceCas(const QStringList &lignes, int limiteLigne = LimiteLigne)
     {
-        const QString cas = lignes.value(0);
-        qsizetype nombre = 0;
+        QStringList toutes;
         for (const QString &l : lignes)
-            nombre += l.contains(u':') ? 1 : lignesDuCas(l, 0, 1).size();
-        if (nombre == 0)
+            toutes += l.contains(u':') ? QStringList{l} : lignesDuCas(l, 0, 1);
+        if (toutes.isEmpty())
             return refuse("no row of the case " + lignes.join(u' ').toUtf8() + " was listed");
-        const int delai = delaiPour(int(nombre), limiteLigne);
+        const int delai = delaiPour(int(toutes.size()), limiteLigne);
         // Qt Test's limit would end this program, case and all, before it says what the case did.
         if (delai + Preparation > limitePropre())
-            return refuse(QByteArray::number(nombre) + " rows need " + QByteArray::number((delai + Preparation) / 1000)
+            return refuse(QByteArray::number(toutes.size()) + " rows need " + QByteArray::number((delai + Preparation) / 1000)
                           + " s, more than this program's own limit of " + QByteArray::number(limitePropre() / 1000)
                           + " s (QTEST_FUNCTION_TIMEOUT): run fewer rows in each case");
-        QProcess essai;
-        lie(essai);
-        QProcessEnvironment environnement = m_environnement;
-        environnement.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(limiteLigne));
-        // A row ended by that limit is named by Qt Test's QFATAL line. The stack trace it would add runs
-        // a debugger over the program, which takes minutes on a loaded machine: past the wait below.
-        environnement.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
-        // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
-        // leaks. Nor is the keyboard library's strndup of the server's key names, which the sanitizer's
-        // strndup check reports inside libxkbcommon-x11, outside our code.
-        environnement.insert(QStringLiteral("ASAN_OPTIONS"), environnement.value(QStringLiteral("ASAN_OPTIONS"))
-                                                                 + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
-        essai.setProcessEnvironment(environnement);
-        essai.setProcessChannelMode(QProcess::MergedChannels);
-        essai.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")} + lignes);
-        const bool fini = essai.waitForFinished(delai);
-        if (!fini) {
-            essai.kill();
-            essai.waitForFinished();
-        }
-        m_sortie = essai.readAll();
-        if (!fini)
-            m_sortie += "\n(the case did not end in time)";
-        // Every row of the case passed, and it ran (a skip is not a pass).
-        const QString nom = cas.section(u':', 0, 0);
-        const QRegularExpression passe(QStringLiteral("^PASS   : \\w+::%1\\(").arg(QRegularExpression::escape(nom)),
-                                       QRegularExpression::MultilineOption);
-        const bool reussi = fini && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0
-                            && passe.match(QString::fromUtf8(m_sortie)).hasMatch();
-        m_resume = reussi ? QByteArray() : resume(m_sortie);
-        if (!reussi) {
-            std::fprintf(stderr, "----- output of the case %s -----\n", qPrintable(lignes.join(u' ')));
-            std::fwrite(m_sortie.constData(), 1, size_t(m_sortie.size()), stderr);
+        m_sortie.clear();
+        QByteArray echecs;
+        for (const QString &ligne : toutes) {
+            QByteArray sortie;
+            if (lanceLigne(ligne, limiteLigne, sortie))
+                continue;
+            echecs += sortie + '\n';
+            std::fprintf(stderr, "----- output of the case %s -----\n", qPrintable(ligne));
+            std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stderr);
             std::fputs("\n----- end of the case's output -----\n", stderr);
             std::fflush(stderr);
         }
-        return reussi;
+        // The failed checks of all the rows that did not pass, then the last lines of the last of them.
+        m_resume = echecs.isEmpty() ? QByteArray() : resume(echecs);
+        return echecs.isEmpty();
     }
 
     // For a failure message, which QTest cuts at a kilobyte: the failed checks of the last case run,
     // each with its place, then its last lines, so much as that room takes. The browser engine's
     // start-up alone would fill it.
     const char *sortie() const { return m_resume.constData(); }
-    // All it printed.
+    // All that the children of the last case printed, each row's after a line that names it.
     const QByteArray &sortieComplete() const { return m_sortie; }
 
     // At most this many bytes in sortie().
@@ -266,15 +250,51 @@ public:
 
 private:
     static QString programme(const char *nom) { return QStandardPaths::findExecutable(QString::fromLatin1(nom)); }
+
+    // One row ("cas:ligne", or a case without data) in a child of its own; true when it passed.
+    bool lanceLigne(const QString &ligne, int limiteLigne, QByteArray &sortie)
+    {
+        QProcess essai;
+        lie(essai);
+        QProcessEnvironment environnement = m_environnement;
+        environnement.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(limiteLigne));
+        // A row ended by that limit is named by Qt Test's QFATAL line. The stack trace it would add runs
+        // a debugger over the program, which takes minutes on a loaded machine: past the wait below.
+        environnement.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        // What the X libraries keep to the end is no concern of these cases: the suite's own runs count
+        // leaks. Nor is the keyboard library's strndup of the server's key names, which the sanitizer's
+        // strndup check reports inside libxkbcommon-x11, outside our code.
+        environnement.insert(QStringLiteral("ASAN_OPTIONS"), environnement.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                 + QStringLiteral(":detect_leaks=0:intercept_strndup=0"));
+        essai.setProcessEnvironment(environnement);
+        essai.setProcessChannelMode(QProcess::MergedChannels);
+        essai.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-platform"), QStringLiteral("xcb"), ligne});
+        const bool fini = essai.waitForFinished(attentePour(limiteLigne));
+        if (!fini) {
+            essai.kill();
+            essai.waitForFinished();
+        }
+        sortie = "===== " + ligne.toUtf8() + " =====\n" + essai.readAll();
+        if (!fini)
+            sortie += "\n(the case did not end in time: " + ligne.toUtf8() + ')';
+        m_sortie += sortie + '\n';
+        // It passed, and it ran (a skip is not a pass).
+        const QRegularExpression passe(QStringLiteral("^PASS   : \\w+::%1\\(").arg(QRegularExpression::escape(ligne.section(u':', 0, 0))),
+                                       QRegularExpression::MultilineOption);
+        return fini && essai.exitStatus() == QProcess::NormalExit && essai.exitCode() == 0
+               && passe.match(QString::fromUtf8(sortie)).hasMatch();
+    }
     static QByteArray resume(const QByteArray &sortie)
     {
         const auto coupe = [](const QByteArray &ligne) { return ligne.size() > 240 ? ligne.left(237) + "..." : ligne; };
         const QList<QByteArray> lignes = sortie.trimmed().split('\n');
         // A failed check: its FAIL! line, what QCOMPARE adds (Actual, Expected) and its Loc: line. A
-        // row ended by its limit: Qt Test's QFATAL line, which names it.
+        // row ended by its limit: Qt Test's QFATAL line, which names it. A child that outlived its
+        // parent's wait: the line that says so, after the row's own name.
         QByteArray echecs;
         for (qsizetype i = 0; i < lignes.size(); ++i) {
-            if (!lignes[i].startsWith("FAIL!") && !lignes[i].startsWith("QFATAL"))
+            if (!lignes[i].startsWith("FAIL!") && !lignes[i].startsWith("QFATAL")
+                && !lignes[i].startsWith("(the case did not end in time"))
                 continue;
             QByteArray bloc = coupe(lignes[i]) + '\n';
             for (qsizetype j = i + 1; j < lignes.size() && j <= i + 4 && lignes[j].startsWith("   "); ++j)
@@ -311,11 +331,20 @@ private:
     QByteArray m_erreur;
 };
 
+static_assert(ServeurX::delaiPour(3) + ServeurX::Preparation <= ServeurX::LimiteParent
+              && ServeurX::delaiPour(5, ServeurX::LigneCourte) + ServeurX::Preparation <= ServeurX::LimiteParent);
+
 namespace ServeurXLimite {
-// Before Qt Test reads it, at the first row.
+// Before Qt Test reads them, as it starts: its limit on each row, and no stack trace when a signal
+// ends the program. Qt Test's handler of SIGTERM, SIGHUP, SIGABRT (its own limit) and the crashes
+// runs a debugger over the program before it lets it end, which takes from seconds to minutes on a
+// loaded machine; meanwhile the server, the window manager and the case it started run on, and the
+// program outlives the limits around it. Without the trace it ends at once, and they with it.
 inline const bool fixee = [] {
     if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(ServeurX::LimiteParent));
+    if (qEnvironmentVariableIsEmpty("QTEST_DISABLE_STACK_DUMP"))
+        qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     return true;
 }();
 } // namespace ServeurXLimite
