@@ -27,9 +27,11 @@
 #include "../support/serveurx.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,6 +148,8 @@ private slots:
     void signalApresUneNoteTapee();
     void uneQuestionALaFois_data();
     void uneQuestionALaFois();
+    void signalSousUneBoiteGardee_data();
+    void signalSousUneBoiteGardee();
     void signalSousUneBoiteSousX_data();
     void signalSousUneBoiteSousX();
     void signalSousUneBoiteCas_data();
@@ -1065,6 +1069,68 @@ void TestFenetrePrincipale::uneQuestionALaFois()
         QVERIFY(FeuilleModifiee);
         QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
     }
+}
+
+void TestFenetrePrincipale::signalSousUneBoiteGardee_data()
+{
+    QTest::addColumn<bool>("parDone"); // closed by done(), or by hide()
+    QTest::newRow("done") << true;
+    QTest::newRow("hide") << false;
+}
+
+// A box of ours closed and kept, not deleted: the signal that waited for it goes on once it is hidden.
+void TestFenetrePrincipale::signalSousUneBoiteGardee()
+{
+    QFETCH(bool, parDone);
+    FinSurSignal::installe();
+    fenetre();
+    QEventLoop boucle; // the program's own, which waits for events once the box is gone
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&] {
+        ++finsSurSignal;
+        boucle.quit();
+    });
+    auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
+    QVERIFY(notificateur);
+    const auto lu = [notificateur] {
+        int n = 0;
+        return ::ioctl(int(notificateur->socket()), FIONREAD, &n) == 0 && n == 0;
+    };
+    QDialog boite(m_fenetre);
+    boite.setModal(true);
+    bool signale = false, retenu = false;
+    QTimer garde;
+    garde.setInterval(10);
+    connect(&garde, &QTimer::timeout, this, [&] {
+        if (!boite.isVisible())
+            return;
+        if (!signale) {
+            signale = true;
+            QCOMPARE(::raise(SIGTERM), 0);
+            return;
+        }
+        if (!lu())
+            return;
+        garde.stop();
+        retenu = finsSurSignal == 0 && m_fenetre->isVisible();
+        if (parDone)
+            boite.done(QDialog::Accepted);
+        else
+            boite.hide();
+        // Events the box's loop still runs, as it may once hidden, before its caller has the answer.
+        QCoreApplication::processEvents();
+    });
+    garde.start();
+    boite.exec();
+    // The caller has the answer before the end goes on.
+    QVERIFY(retenu);
+    QCOMPARE(finsSurSignal, 0);
+    QVERIFY(!boite.isVisible());
+    QTimer::singleShot(ServeurX::Attente, &boucle, &QEventLoop::quit);
+    if (!finsSurSignal)
+        boucle.exec();
+    QCOMPARE(finsSurSignal, 1);
+    QVERIFY(!m_fenetre->isVisible());
 }
 
 void TestFenetrePrincipale::signalSousUneBoiteSousX_data()
