@@ -1,4 +1,5 @@
 #include "shell/ui/finsursignal.h"
+#include "addressbook/ui/frmprogression.h"
 #include "platform/ui/programmemodal.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
@@ -93,8 +94,12 @@ void traite()
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
     // A message, a prompt, a question or a dialog of ours waits for the teacher: so does the signal,
-    // which a second one joins.
-    if (QWidget *boite = QApplication::activeModalWidget()) {
+    // which a second one joins. So it does for the address book's save, which runs events under its
+    // progress window: the book would be closed under its own save.
+    QWidget *boite = QApplication::activeModalWidget();
+    if (!boite)
+        boite = frmProgression::enCours();
+    if (boite) {
         g_retenu = true;
         attend(boite);
         return;
