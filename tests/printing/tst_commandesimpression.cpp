@@ -8,6 +8,7 @@
 #include "sheet/ui/frmnotes.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
+#include "../support/sansimprimante.h"
 
 #include <QFile>
 #include <QMenu>
@@ -26,6 +27,7 @@ class TstCommandesImpression : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void boutonEtMenus_data();
@@ -40,6 +42,11 @@ private:
     ImprimanteEnregistreuse m_imprimante;
     mdifrmQuabrelis3 *m_fenetre = nullptr;
 };
+
+void TstCommandesImpression::initTestCase()
+{
+    QVERIFY(ecarteImprimantes());
+}
 
 void TstCommandesImpression::init()
 {
@@ -132,12 +139,10 @@ void TstCommandesImpression::boutonEtMenus()
 // With no printer at all (or one that fails), the teacher is told and nothing hangs.
 void TstCommandesImpression::sansImprimante()
 {
+    // Else the sheet would go to this machine's own printer.
+    QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), qPrintable(QPrinterInfo::availablePrinterNames().join(u' ')));
     ImprimanteSysteme systeme;
-    const bool aucune = QPrinterInfo::defaultPrinter().isNull();
-    if (aucune)
-        Plateforme::installeImprimante(&systeme);
-    else
-        m_imprimante.resultat = Imprimante::Resultat::AucuneImprimante;
+    Plateforme::installeImprimante(&systeme);
     QTest::mouseClick(m_fenetre->pctBarreDeControle(4), Qt::LeftButton);
     QCOMPARE(m_script.textes(), QStringList{MessageAucuneImprimante});
     QCOMPARE(m_script.appels().first().titre, QStringLiteral("Quabrelis"));

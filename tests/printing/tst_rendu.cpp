@@ -4,6 +4,7 @@
 #include "printing/mesuretexte.h"
 #include "printing/ui/imprimantes.h"
 #include "printing/ui/rendu.h"
+#include "../support/sansimprimante.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +94,7 @@ class TstRendu : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void imageDUnePage();
     void unitesTwips();
     void chaquePointASaPlace_data();
@@ -113,6 +115,11 @@ private slots:
     void largeursDesTextes_data();
     void largeursDesTextes();
 };
+
+void TstRendu::initTestCase()
+{
+    QVERIFY(ecarteImprimantes());
+}
 
 void TstRendu::imageDUnePage()
 {
@@ -360,10 +367,11 @@ void TstRendu::pdfDUnePageParOrientation()
     QVERIFY(paysage.width() > paysage.height());
 }
 
+// The default printer when the print system has none: the teacher is told, and the pointer is back.
 void TstRendu::imprimanteSystemeSansImprimante()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a printer is installed here");
+    // Else the page would go to this machine's own printer.
+    QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), qPrintable(QPrinterInfo::availablePrinterNames().join(u' ')));
     ImprimanteSysteme systeme;
     DialoguesScriptes dialogues;
     Document d;

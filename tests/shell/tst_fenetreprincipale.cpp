@@ -1,4 +1,5 @@
 #include "addressbook/carnet.h"
+#include "addressbook/ui/frmagenda.h"
 #include "classe/emplacementsclasse.h"
 #include "classe/fichierclasse.h"
 #include "classe/modquabrelis3.h"
@@ -23,13 +24,16 @@
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 #include "../support/classetype.h"
+#include "../support/fichiers.h"
 #include "../support/pagewebessai.h"
 #include "../support/serveurx.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,6 +150,10 @@ private slots:
     void signalApresUneNoteTapee();
     void uneQuestionALaFois_data();
     void uneQuestionALaFois();
+    void signalSousUneBoiteGardee_data();
+    void signalSousUneBoiteGardee();
+    void signalPendantLEnregistrementDuCarnet_data();
+    void signalPendantLEnregistrementDuCarnet();
     void signalSousUneBoiteSousX_data();
     void signalSousUneBoiteSousX();
     void signalSousUneBoiteCas_data();
@@ -1065,6 +1073,142 @@ void TestFenetrePrincipale::uneQuestionALaFois()
         QVERIFY(FeuilleModifiee);
         QCOMPARE(Feuille()->texte(C::NomEleve, 0), QStringLiteral("Dupont"));
     }
+}
+
+void TestFenetrePrincipale::signalSousUneBoiteGardee_data()
+{
+    QTest::addColumn<bool>("parDone"); // closed by done(), or by hide()
+    QTest::newRow("done") << true;
+    QTest::newRow("hide") << false;
+}
+
+// A box of ours closed and kept, not deleted: the signal that waited for it goes on once it is hidden.
+void TestFenetrePrincipale::signalSousUneBoiteGardee()
+{
+    QFETCH(bool, parDone);
+    FinSurSignal::installe();
+    fenetre();
+    QEventLoop boucle; // the program's own, which waits for events once the box is gone
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&] {
+        ++finsSurSignal;
+        boucle.quit();
+    });
+    auto *notificateur = m_fenetre->findChild<QSocketNotifier *>();
+    QVERIFY(notificateur);
+    const auto lu = [notificateur] {
+        int n = 0;
+        return ::ioctl(int(notificateur->socket()), FIONREAD, &n) == 0 && n == 0;
+    };
+    QDialog boite(m_fenetre);
+    boite.setModal(true);
+    bool signale = false, retenu = false;
+    QTimer garde;
+    garde.setInterval(10);
+    connect(&garde, &QTimer::timeout, this, [&] {
+        if (!boite.isVisible())
+            return;
+        if (!signale) {
+            signale = true;
+            QCOMPARE(::raise(SIGTERM), 0);
+            return;
+        }
+        if (!lu())
+            return;
+        garde.stop();
+        retenu = finsSurSignal == 0 && m_fenetre->isVisible();
+        if (parDone)
+            boite.done(QDialog::Accepted);
+        else
+            boite.hide();
+        // Events the box's loop still runs, as it may once hidden, before its caller has the answer.
+        QCoreApplication::processEvents();
+    });
+    garde.start();
+    boite.exec();
+    // The caller has the answer before the end goes on.
+    QVERIFY(retenu);
+    QCOMPARE(finsSurSignal, 0);
+    QVERIFY(!boite.isVisible());
+    QTimer::singleShot(ServeurX::Attente, &boucle, &QEventLoop::quit);
+    if (!finsSurSignal)
+        boucle.exec();
+    QCOMPARE(finsSurSignal, 1);
+    QVERIFY(!m_fenetre->isVisible());
+}
+
+void TestFenetrePrincipale::signalPendantLEnregistrementDuCarnet_data()
+{
+    QTest::addColumn<bool>("echoue"); // a folder stands where the file goes
+    QTest::newRow("enregistre") << false;
+    QTest::newRow("echoue, annuler") << true;
+}
+
+// The address book closed with a change, and a signal at the instant its progress window shows: the
+// save, which runs events under that window, is over before the signal is looked at. Written, the
+// book is whole when the program ends; not written, the end asks about it, and "Annuler" keeps both.
+void TestFenetrePrincipale::signalPendantLEnregistrementDuCarnet()
+{
+    QFETCH(bool, echoue);
+    using namespace modAgenda;
+    FinSurSignal::installe();
+    fenetre();
+    const auto rendCarnet = qScopeGuard([] {
+        QDir(DossierCorrespondants()).removeRecursively();
+        ReinitialiseCarnet();
+    });
+    QByteArray octetsALaFin;
+    int finsSurSignal = 0;
+    FinSurSignal::relie(m_fenetre, [&] {
+        ++finsSurSignal;
+        octetsALaFin = lireFichier(FichierCorrespondants());
+    });
+    frmAgenda *agenda = frmAgenda::Affiche(m_fenetre);
+    QVERIFY(agenda);
+    QVERIFY(QTest::qWaitForWindowExposed(agenda));
+    EntreeCorrespondant martin;
+    martin[Nom] = QStringLiteral("MARTIN");
+    martin[Prenom] = QStringLiteral("Paul");
+    QVERIFY(AjouteCorrespondant(martin).enregistree());
+    const QByteArray attendus = Correspondants.encode(); // what a save without a signal writes
+    if (echoue) {
+        QVERIFY(QFile::remove(FichierCorrespondants()));
+        QVERIFY(QDir().mkpath(FichierCorrespondants()));
+        m_script.repond(Dialogues::Annuler);
+    }
+
+    // The signal is sent as the progress window shows: the save's own events would handle it.
+    struct AuProgres : QObject {
+        bool envoye = false;
+        bool eventFilter(QObject *objet, QEvent *evenement) override
+        {
+            if (!envoye && evenement->type() == QEvent::Show && objet->objectName() == u"frmProgression")
+                envoye = ::raise(SIGHUP) == 0;
+            return false;
+        }
+    } auProgres;
+    qApp->installEventFilter(&auProgres);
+    agenda->close();
+    qApp->removeEventFilter(&auProgres);
+    QVERIFY(auProgres.envoye);
+    QCOMPARE(finsSurSignal, 0);
+    QVERIFY(m_fenetre->isVisible());
+    if (!echoue) {
+        QTRY_COMPARE_WITH_TIMEOUT(finsSurSignal, 1, ServeurX::Attente);
+        QVERIFY(!m_fenetre->isVisible());
+        QVERIFY(octetsALaFin == attendus);
+        QVERIFY(lireFichier(FichierCorrespondants()) == attendus);
+        QVERIFY(m_script.appels().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_script.appels().size(), 2, ServeurX::Attente);
+    QVERIFY(m_script.textes()[0].startsWith(QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré dans")));
+    QVERIFY(m_script.textes()[1].startsWith(QStringLiteral("Le carnet d'adresses n'a pas pu être enregistré : si vous quittez")));
+    QCoreApplication::processEvents();
+    QCOMPARE(finsSurSignal, 0);
+    QVERIFY(m_fenetre->isVisible());
+    QVERIFY(CarnetNonEnregistre());
+    QVERIFY(Correspondants.encode() == attendus);
 }
 
 void TestFenetrePrincipale::signalSousUneBoiteSousX_data()

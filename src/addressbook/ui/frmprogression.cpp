@@ -6,10 +6,13 @@
 #include <QDeadlineTimer>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
 namespace {
+QPointer<frmProgression> s_enCours;
+
 void colore(QWidget *w, quint32 bbggrr)
 {
     QPalette p = w->palette();
@@ -23,6 +26,7 @@ frmProgression::frmProgression(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmProgression"));
+    s_enCours = this;
     setFixedSize(Affichage::pixels(5805), Affichage::pixels(1350));
     colore(this, 0xE0E0E0);
     m_boite = new QWidget(this);
@@ -35,6 +39,11 @@ frmProgression::frmProgression(QWidget *parent)
     colore(m_barre, 0xFF0000);
     if (const QScreen *ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
+}
+
+frmProgression *frmProgression::enCours()
+{
+    return s_enCours;
 }
 
 void frmProgression::montre()

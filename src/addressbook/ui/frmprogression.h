@@ -9,6 +9,8 @@ class frmProgression : public QWidget
     Q_OBJECT
 public:
     explicit frmProgression(QWidget *parent = nullptr);
+    // The window of the save under way, or nullptr: it lives as long as the save.
+    static frmProgression *enCours();
     // Shows the window and paints it before the save, which handles no events, starts.
     void montre();
     // Before record `enregistrement` is written.

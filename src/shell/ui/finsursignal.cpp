@@ -1,8 +1,10 @@
 #include "shell/ui/finsursignal.h"
+#include "addressbook/ui/frmprogression.h"
 #include "platform/ui/programmemodal.h"
 #include "shell/ui/mdifrmquabrelis3.h"
 #include "shell/vieclasse.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -30,20 +32,53 @@ QPointer<QWidget> g_boiteAttendue;
 
 void traite();
 
+void revoit()
+{
+    if (!g_principale)
+        return;
+    QTimer::singleShot(0, g_principale, [] {
+        if (g_retenu)
+            traite();
+    });
+}
+
 // Our boxes are deleted once answered: a box run in a loop of its own (a message, a prompt, a
 // dialog) once its caller has the answer, one shown without (the address book's entry) once it has
 // closed. The signal is looked at again after that, never under a caller still handling the answer.
+// A box kept once closed (hidden by done or hide) would hold it for ever: its hiding counts too, but
+// only once a loop next waits for events. A box run in a loop of its own is hidden within that loop,
+// before its caller has the answer; that loop then returns without waiting again.
+class GuetBoite : public QObject
+{
+public:
+    explicit GuetBoite(QWidget *boite) : QObject(boite)
+    {
+        setObjectName(QStringLiteral("guetFinSurSignal"));
+        boite->installEventFilter(this);
+    }
+    ~GuetBoite() override { revoit(); }
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Hide && !m_attente)
+            m_attente = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                disconnect(m_attente);
+                m_attente = {};
+                revoit();
+            });
+        return false;
+    }
+
+private:
+    QMetaObject::Connection m_attente;
+};
+
 void attend(QWidget *boite)
 {
     if (g_boiteAttendue == boite)
         return;
     g_boiteAttendue = boite;
-    QObject::connect(boite, &QObject::destroyed, g_principale, [] {
-        QTimer::singleShot(0, g_principale, [] {
-            if (g_retenu)
-                traite();
-        });
-    });
+    if (!boite->findChild<QObject *>(QStringLiteral("guetFinSurSignal"), Qt::FindDirectChildrenOnly))
+        new GuetBoite(boite);
 }
 
 void traite()
@@ -59,8 +94,12 @@ void traite()
     // The web page window would hold the close: its program is ended first.
     ProgrammeModal::arrete();
     // A message, a prompt, a question or a dialog of ours waits for the teacher: so does the signal,
-    // which a second one joins.
-    if (QWidget *boite = QApplication::activeModalWidget()) {
+    // which a second one joins. So it does for the address book's save, which runs events under its
+    // progress window: the book would be closed under its own save.
+    QWidget *boite = QApplication::activeModalWidget();
+    if (!boite)
+        boite = frmProgression::enCours();
+    if (boite) {
         g_retenu = true;
         attend(boite);
         return;

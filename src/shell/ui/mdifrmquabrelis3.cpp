@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -557,14 +558,16 @@ void mdifrmQuabrelis3::quitteProgramme()
 bool mdifrmQuabrelis3::termineSaisie()
 {
     using C = FeuilleNotes::Controle;
-    FeuilleNotes *feuille = modQuabrelis3::Feuille();
+    // Guarded: a sheet the leave handling dropped is never compared or read, nor taken for a new
+    // one made at its address.
+    const QPointer<FeuilleNotes> feuille = modQuabrelis3::Feuille();
     if (!feuille || (QApplication::activeModalWidget() && !ProgrammeModal::enCours()))
         return true;
     const FeuilleNotes::Position avant = feuille->focus();
     const FeuilleNotes::Position dates{C::Dates, 0};
     feuille->donneFocus(C::Dates, 0);
     // A refusal sends the focus back into the box it left, its text selected for the teacher.
-    return avant == dates || !(modQuabrelis3::Feuille() == feuille && feuille->focus() == avant);
+    return avant == dates || !(feuille && modQuabrelis3::Feuille() == feuille && feuille->focus() == avant);
 }
 
 void mdifrmQuabrelis3::closeEvent(QCloseEvent *evenement)
