@@ -11,9 +11,38 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Without a window manager, a click on the window gives it the keys only when this program asks, and
+// Qt asks only when it does not hold the window active already. It may still hold it so after the
+// main program took the keys: on a loaded machine this program reads that late, with the click, which
+// then left the keys to the main program's windows. Every click on the window asks.
+class TouchesAuClic : public QObject
+{
+public:
+    explicit TouchesAuClic(const QWidget &fenetre)
+        : m_fenetre(fenetre)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *cible, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && cible->isWindowType() && cible == m_fenetre.windowHandle())
+            static_cast<QWindow *>(cible)->requestActivate();
+        return false;
+    }
+
+private:
+    const QWidget &m_fenetre;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -30,6 +59,8 @@ int main(int argc, char *argv[])
     const QString adresse = arguments.size() == 2 ? arguments[1] : QString::fromUtf8(ReglagesAide::AdresseWeb);
 
     frmBrimsole fenetre(adresse, nullptr);
+    TouchesAuClic touches(fenetre);
+    app.installEventFilter(&touches);
     struct stat entree {};
     QSocketNotifier *veille = nullptr;
     if (::fstat(STDIN_FILENO, &entree) == 0 && S_ISFIFO(entree.st_mode)) {

@@ -45,6 +45,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,10 +53,13 @@
 #include <QWindow>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace modQuabrelis3;
 using C = FeuilleNotes::Controle;
@@ -112,6 +116,79 @@ QPoint caseDeFermeture(QWidget *w)
     const int titre = w->windowHandle()->geometry().top() - cadre.top();
     return QPoint(cadre.right() - titre / 2, cadre.top() + titre / 2);
 }
+
+// The window that another program shows on the test's X server, found by its process, or 0.
+quint32 fenetreDuProcessus(qint64 pid)
+{
+    QProcess recherche;
+    ServeurX::lie(recherche);
+    recherche.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
+                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    if (!recherche.waitForFinished(30000)) {
+        recherche.kill();
+        recherche.waitForFinished();
+    }
+    return recherche.readAllStandardOutput().split('\n').value(0).toUInt();
+}
+
+// A round trip with the program that owns an X window, through a connection of its own: a ping
+// (_NET_WM_PING), which Qt answers once it has read every event the server sent it before.
+class PingX
+{
+public:
+    explicit PingX(quint32 fenetre)
+        : m_x(xcb_connect(nullptr, nullptr))
+        , m_fenetre(fenetre)
+    {
+        if (xcb_connection_has_error(m_x))
+            return;
+        m_protocoles = atome("WM_PROTOCOLS");
+        m_ping = atome("_NET_WM_PING");
+        // The answer goes to the root window.
+        const quint32 masque = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_x, xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root, XCB_CW_EVENT_MASK, &masque);
+        xcb_client_message_event_t ping{};
+        ping.response_type = XCB_CLIENT_MESSAGE;
+        ping.format = 32;
+        ping.window = fenetre;
+        ping.type = m_protocoles;
+        ping.data.data32[0] = m_ping;
+        ping.data.data32[1] = XCB_CURRENT_TIME;
+        ping.data.data32[2] = fenetre;
+        xcb_send_event(m_x, 0, fenetre, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ping));
+        xcb_flush(m_x);
+    }
+    PingX(const PingX &) = delete;
+    PingX &operator=(const PingX &) = delete;
+    ~PingX() { xcb_disconnect(m_x); }
+
+    bool repondu()
+    {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(m_x)) {
+            const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == m_protocoles && m->data.data32[0] == m_ping
+                && m->data.data32[2] == m_fenetre)
+                m_repondu = true;
+            std::free(e);
+        }
+        return m_repondu;
+    }
+
+private:
+    xcb_atom_t atome(const char *nom)
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(m_x, xcb_intern_atom(m_x, 0, quint16(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+
+    xcb_connection_t *m_x;
+    quint32 m_fenetre;
+    xcb_atom_t m_protocoles = XCB_ATOM_NONE;
+    xcb_atom_t m_ping = XCB_ATOM_NONE;
+    bool m_repondu = false;
+};
 
 } // namespace
 
@@ -1483,7 +1560,7 @@ void TestFenetrePrincipale::quitterALaSourisSousX()
 // over a modified class. Our windows take nothing else, but a click opens the main window's menus,
 // the sheet's still while the page has the focus, Esc closes one, "Fermer" does nothing, by the
 // mouse or by Return; a click on "Quitter" ends the web page window and asks about the class, and
-// "Non" ends the program.
+// "Non" ends the program. A click on the page gives it the keys even when its program reads late.
 void TestFenetrePrincipale::quitterALaSourisCas()
 {
     if (!ServeurX::dansLeCas())
@@ -1499,6 +1576,18 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QAction *quitter = parNom(fichier->actions(), "mnuQuitter");
         QVERIFY(fermer && quitter);
         const auto item = [fichier](QAction *a) { return fichier->mapToGlobal(fichier->actionGeometry(a).center()); };
+
+        // The page's program reads its events late, as on a loaded machine. It has read that it opened
+        // with the keys (its answer to the ping comes after), then reads nothing until the click on
+        // the page: that our windows took the keys meanwhile, it learns with the click.
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationInactive, PageWebEssai::Attente);
+        const quint32 fenetreWeb = fenetreDuProcessus(p->processId());
+        QVERIFY(fenetreWeb);
+        PingX ping(fenetreWeb);
+        QTRY_VERIFY_WITH_TIMEOUT(ping.repondu(), PageWebEssai::Attente);
+        const pid_t page = pid_t(p->processId());
+        QVERIFY(::kill(page, SIGSTOP) == 0);
+        auto reprend = qScopeGuard([page] { ::kill(page, SIGCONT); });
 
         // Anything but the menus stays dropped: a toolbar button, a mark box, which a click would
         // give the focus before any of its events.
@@ -1516,6 +1605,8 @@ void TestFenetrePrincipale::quitterALaSourisCas()
         QVERIFY(EntreeX::clique(centre(aides->lblTitre(PagesAide::Contact))));
         QTRY_VERIFY_WITH_TIMEOUT(aides->isActiveWindow(), PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(QPoint(1000, 200)));
+        reprend.dismiss();
+        QVERIFY(::kill(page, SIGCONT) == 0);
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::applicationState(), Qt::ApplicationInactive, PageWebEssai::Attente);
         QVERIFY(EntreeX::clique(barre->mapToGlobal(barre->actionGeometry(titre).center())));
         QTRY_VERIFY_WITH_TIMEOUT(fichier->isVisible(), PageWebEssai::Attente);
