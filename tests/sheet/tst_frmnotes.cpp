@@ -1872,6 +1872,7 @@ void TestFrmNotes::hautApresUnParcoursX()
     frmNotes *f = ouvreLaClasse(principale);
     QVERIFY(f);
     auto note = [f](int i) { return qobject_cast<QLineEdit *>(f->controle(C::Notes, i)); };
+    // Empty once the focus is in mark i, else where it is: waited for once.
     auto dansLaNote = [&](int i, const char *ou) {
         return QTest::qWaitFor([&] { return QApplication::focusWidget() == note(i); }, ServeurX::Attente)
                    ? QString()
@@ -1891,24 +1892,30 @@ void TestFrmNotes::hautApresUnParcoursX()
                && QTest::qWaitFor([&] { return note(i)->text() == QString::fromLatin1(v); }, ServeurX::Attente);
     };
     QVERIFY(EntreeX::clique(note(0)->mapToGlobal(note(0)->rect().center())));
-    QVERIFY2(dansLaNote(0, "the click").isEmpty(), qPrintable(dansLaNote(0, "the click")));
+    QString hors = dansLaNote(0, "the click");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     QVERIFY(EntreeX::touches({QStringLiteral("End"), QStringLiteral("Return"), QStringLiteral("Down"), QStringLiteral("Next"),
                               QStringLiteral("Up")}));
-    QVERIFY2(dansLaNote(1, "Up").isEmpty(), qPrintable(dansLaNote(1, "Up")));
+    hors = dansLaNote(1, "Up");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     for (const char *v : {"0,01", "0,02", "0,03"})
         QVERIFY2(tape(1, v), v);
     QVERIFY(gesteSurUneBarre(f, QStringLiteral("piste+v")));
     QVERIFY(EntreeX::touche(QStringLiteral("Up")));
-    QVERIFY2(dansLaNote(0, "Up").isEmpty(), qPrintable(dansLaNote(0, "Up")));
+    hors = dansLaNote(0, "Up");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     QVERIFY(tape(0, "0,04"));
     QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
-    QVERIFY2(dansLaNote(1, "Tab").isEmpty(), qPrintable(dansLaNote(1, "Tab")));
+    hors = dansLaNote(1, "Tab");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     QVERIFY(gesteSurUneBarre(f, QStringLiteral("fleche-v")));
     QVERIFY(EntreeX::touche(QStringLiteral("Tab")));
-    QVERIFY2(dansLaNote(2, "Tab").isEmpty(), qPrintable(dansLaNote(2, "Tab")));
+    hors = dansLaNote(2, "Tab");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     QVERIFY(tape(2, "0,05"));
     QVERIFY(EntreeX::touches({QStringLiteral("Next"), QStringLiteral("Prior"), QStringLiteral("Up")}));
-    QVERIFY2(dansLaNote(1, "the last Up").isEmpty(), qPrintable(dansLaNote(1, "the last Up")));
+    hors = dansLaNote(1, "the last Up");
+    QVERIFY2(hors.isEmpty(), qPrintable(hors));
     QVERIFY2(note(1)->cursorPosition() == 0 && !note(1)->hasSelectedText(),
              qPrintable(QStringLiteral("caret at %1 in \"%2\", \"%3\" selected")
                             .arg(note(1)->cursorPosition())
