@@ -23,11 +23,11 @@ bool BoiteFeuille::event(QEvent *e)
     const QString avant = text();
     const int curseur = cursorPosition();
     const int debut = selectionStart();
-    const int longueur = int(selectedText().size());
+    const int longueur = selectionLength();
     QPointer<BoiteFeuille> moi(this);
     const bool traite = QLineEdit::event(e);
     if (moi
-        && (text() != avant || cursorPosition() != curseur || selectionStart() != debut || selectedText().size() != longueur
+        && (text() != avant || cursorPosition() != curseur || selectionStart() != debut || selectionLength() != longueur
             || toucheDuCurseur(e)))
         emit curseurBouge();
     return traite;
